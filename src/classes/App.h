@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Database;
+class Session;
+
+// The application object: the one shared database connection, the session, the coach photo file,
+// the share request and the report template index. Class-level only. Timed messages are drawn by
+// the UI library, which installs its presenter at start-up; without one they go to the debug output.
+class App
+{
+public:
+    App() = delete;
+
+    using PopupPresenter = std::function<void(QObject *container, const QString &message, int delayMs)>;
+
+    static constexpr int TIMER_DEFAULT_MS = 2000;
+    static constexpr int TIMER_SAVED_MS = 3000;
+    static constexpr int TIMER_MISSING_FIELDS_MS = 5000;
+
+    // Opens the shared connection on first use and again whenever it is found closed.
+    static Database &getConnection();
+    static void closeConnection();
+    static QString getDbFile();
+    // Forgets the cached database path (tests that move the data folder).
+    static void resetDbFile();
+
+    static Session &getSession();
+
+    static void timer_popup(QObject *container, const QString &message = QString(), int delayMs = TIMER_DEFAULT_MS);
+    static void setPopupPresenter(PopupPresenter presenter);
+
+    // Surname, a blank, name.
+    static QString get_mister();
+    static void exit();
+
+    static std::optional<QString> getFotoMisterFile();
+    // Encodes the picture at the configured snapshot quality and writes mister.jpg; false on failure.
+    static bool saveFotoMister(const QImage &picture);
+    // Raises std::runtime_error when an existing photo cannot be removed.
+    static void deleteFotoMister();
+
+    static void share(QObject *stage, const QImage &picture, const QString &fileName,
+                      const QString &subject = QString(), const QString &message = QString(), int popoverX = 380,
+                      int popoverY = 512);
+
+    static unsigned get_tmpl();
+    static void set_tmpl(unsigned index);
+
+    // The JPEG quality stored under screenshot_quality, as the writers of pictures read it.
+    static int jpegQuality();
+};

@@ -1,0 +1,18 @@
+#include "OrvaldaApplication.h"
+
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char **argv)
+{
+    OrvaldaApplication app(argc, argv);
+
+    QWidget stage;
+    stage.setWindowTitle(QStringLiteral("Orvalda"));
+    stage.resize(1280, 800);
+    auto *label = new QLabel(QStringLiteral("Orvalda"), &stage);
+    label->setGeometry(0, 0, 1280, 800);
+    label->setAlignment(Qt::AlignCenter);
+    stage.show();
+    return app.exec();
+}
