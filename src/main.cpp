@@ -1,4 +1,5 @@
 #include "OrvaldaApplication.h"
+#include "Version.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -6,6 +7,8 @@
 int main(int argc, char **argv)
 {
     OrvaldaApplication app(argc, argv);
+    // Until the start-up sequence is in place, the database is made ready before the window opens.
+    Version::prepareDatabase();
 
     QWidget stage;
     stage.setWindowTitle(QStringLiteral("Orvalda"));
