@@ -5,13 +5,12 @@
 #include "Session.h"
 #include "dao/DaoConfig.h"
 #include "utils/FileManager.h"
-#include "utils/JpegEncoder.h"
+#include "utils/Snapshot.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <memory>
 #include <stdexcept>
@@ -21,7 +20,8 @@ std::unique_ptr<Database> g_connection;
 QString g_dbFile;
 App::PopupPresenter g_presenter;
 
-const QString MisterFile = QStringLiteral("mister.jpg");
+const QString MisterName = QStringLiteral("mister");
+const QString MisterFile = MisterName + QStringLiteral(".jpg");
 } // namespace
 
 Database &App::getConnection()
@@ -95,20 +95,20 @@ std::optional<QString> App::getFotoMisterFile()
 
 int App::jpegQuality()
 {
-    bool ok = false;
-    const int q = DaoConfig::get_config(QStringLiteral("screenshot_quality")).toInt(&ok);
-    return ok ? q : 70;
+    try {
+        bool ok = false;
+        const int q = DaoConfig::get_config(QStringLiteral("screenshot_quality")).toInt(&ok);
+        return ok ? q : 0;
+    } catch (const std::exception &e) {
+        // A store that cannot be read counts as a missing value: the picture is still written.
+        qDebug() << "screenshot_quality:" << e.what();
+        return 0;
+    }
 }
 
 bool App::saveFotoMister(const QImage &picture)
 {
-    const QByteArray bytes = JpegEncoder::encode(picture, jpegQuality());
-    if (bytes.isEmpty())
-        return false;
-    QSaveFile file(QDir(FileManager::getOrvaldaFolder()).filePath(MisterFile));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return Snapshot::save_bitmapdata(picture, FileManager::getOrvaldaFolder(), MisterName).has_value();
 }
 
 void App::deleteFotoMister()

@@ -41,7 +41,8 @@ public:
     static void exit();
 
     static std::optional<QString> getFotoMisterFile();
-    // Encodes the picture at the configured snapshot quality and writes mister.jpg; false on failure.
+    // Encodes the picture at the configured snapshot quality and writes mister.jpg in place of the old
+    // one; false when nothing was written.
     static bool saveFotoMister(const QImage &picture);
     // Raises std::runtime_error when an existing photo cannot be removed.
     static void deleteFotoMister();
@@ -53,6 +54,7 @@ public:
     static unsigned get_tmpl();
     static void set_tmpl(unsigned index);
 
-    // The JPEG quality stored under screenshot_quality, as the writers of pictures read it.
+    // The JPEG quality stored under screenshot_quality, read at every call; a missing or unreadable
+    // value counts as 0, which the encoder raises to its lowest quality.
     static int jpegQuality();
 };
