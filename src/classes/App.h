@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/MyDict.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -55,4 +57,14 @@ public:
 
     // The JPEG quality stored under screenshot_quality, as the writers of pictures read it.
     static int jpegQuality();
+
+    // The evaluation structures of outfield players (key valutazioni) and goalkeepers (valutazioni_portiere).
+    // Without a stored key the default of Symbols comes back (shared, so a caller's change never reaches
+    // it); otherwise a new structure whose every entry is the stored entry's category name and item names.
+    // A stored text that does not decode, or is no structure, raises SerializationError; database errors
+    // raise DbError.
+    static MyDict getValutazioni();
+    static void saveValutazioni(const MyDict &structure);
+    static MyDict getValutazioniPortiere();
+    static void saveValutazioniPortiere(const MyDict &structure);
 };
