@@ -3,8 +3,11 @@
 #include "Database.h"
 #include "Platform.h"
 #include "Session.h"
+#include "Symbols.h"
 #include "dao/DaoConfig.h"
 #include "utils/FileManager.h"
+#include "utils/SerializationError.h"
+#include "utils/SerializationUtils.h"
 #include "utils/Snapshot.h"
 
 #include <QCoreApplication>
@@ -22,6 +25,31 @@ App::PopupPresenter g_presenter;
 
 const QString MisterName = QStringLiteral("mister");
 const QString MisterFile = MisterName + QStringLiteral(".jpg");
+const QString KeyValutazioni = QStringLiteral("valutazioni");
+const QString KeyValutazioniPortiere = QStringLiteral("valutazioni_portiere");
+
+MyDict loadStructure(const QString &key, const MyDict &fallback)
+{
+    const QString stored = DaoConfig::get_config(key);
+    if (stored.isNull())
+        return fallback;
+    const QVariant decoded = SerializationUtils::deserialize(stored);
+    if (decoded.metaType() != QMetaType::fromType<MyDict>() && decoded.typeId() != QMetaType::QVariantList)
+        throw SerializationError("stored evaluation structure is not a dictionary");
+    const MyDict entries = MyDict::fromVariant(decoded);
+    MyDict structure;
+    const QStringList keys = entries.keys();
+    for (const QString &k : keys) {
+        // Screens read element 0 as the category name and element 1 as the item list: anything
+        // shorter is a broken structure, not one with an empty category.
+        const QVariant entry = entries.value(k);
+        if (entry.typeId() != QMetaType::QVariantList || entry.toList().size() < 2)
+            throw SerializationError("stored evaluation structure has a broken category");
+        const QVariantList pair = entry.toList();
+        structure.set(k, QVariantList{pair.at(0), pair.at(1)});
+    }
+    return structure;
+}
 } // namespace
 
 Database &App::getConnection()
@@ -148,4 +176,24 @@ void App::set_tmpl(unsigned index)
     } catch (const std::exception &e) {
         qDebug() << "set_tmpl:" << e.what();
     }
+}
+
+MyDict App::getValutazioni()
+{
+    return loadStructure(KeyValutazioni, Symbols::VALUTAZIONI());
+}
+
+void App::saveValutazioni(const MyDict &structure)
+{
+    DaoConfig::set_config(KeyValutazioni, SerializationUtils::serialize(structure));
+}
+
+MyDict App::getValutazioniPortiere()
+{
+    return loadStructure(KeyValutazioniPortiere, Symbols::VALUTAZIONI_PORTIERE());
+}
+
+void App::saveValutazioniPortiere(const MyDict &structure)
+{
+    DaoConfig::set_config(KeyValutazioniPortiere, SerializationUtils::serialize(structure));
 }

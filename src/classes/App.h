@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/MyDict.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -57,4 +59,14 @@ public:
     // The JPEG quality stored under screenshot_quality, read at every call; a missing or unreadable
     // value counts as 0, which the encoder raises to its lowest quality.
     static int jpegQuality();
+
+    // The evaluation structures of outfield players (key valutazioni) and goalkeepers (valutazioni_portiere).
+    // Without a stored key the default of Symbols comes back (shared, so a caller's change never reaches
+    // it); otherwise a new structure whose every entry is the stored entry's category name and item names.
+    // A stored text that does not decode, or is no structure, raises SerializationError; database errors
+    // raise DbError.
+    static MyDict getValutazioni();
+    static void saveValutazioni(const MyDict &structure);
+    static MyDict getValutazioniPortiere();
+    static void saveValutazioniPortiere(const MyDict &structure);
 };

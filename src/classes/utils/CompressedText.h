@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The two outer layers shared by every stored binary value (serialized values and photo texts):
+// one zlib stream (RFC 1950), written as standard Base64 with "=" padding and no line breaks.
+// Reading is where hostile data is met: the inflated size is capped here, and nowhere else.
+class CompressedText
+{
+public:
+    CompressedText() = delete;
+
+    // The most bytes a stored text may inflate to: a 4096 x 4096 photo, far above any evaluation or marks.
+    static constexpr qsizetype MAX_INFLATED_BYTES = qsizetype(64) * 1024 * 1024;
+
+    // Raises SerializationError when zlib fails.
+    static QString encode(const QByteArray &raw);
+    // Raises SerializationError on an empty text, bad Base64, a broken, truncated or trailing-data zlib
+    // stream, or one that would inflate beyond the limit. Line breaks inside the Base64 are tolerated.
+    static QByteArray decode(const QString &text, qsizetype limit = MAX_INFLATED_BYTES);
+
+    static QByteArray deflate(const QByteArray &raw);
+    static QByteArray inflate(const QByteArray &compressed, qsizetype limit = MAX_INFLATED_BYTES);
+};
