@@ -1,11 +1,12 @@
 #include "OrvaldaStyle.h"
 
+#include "TouchStyle.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <iterator>
@@ -131,9 +132,8 @@ QString OrvaldaStyle::styleSheet()
 
 void OrvaldaStyle::apply(QApplication &app)
 {
-    // Fusion draws the same on every platform, so the style sheet's look does not depend on the desktop.
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+    // Fusion underneath draws the same on every platform, so the look does not depend on the desktop.
+    app.setStyle(new TouchStyle);
 
     QPalette p;
     p.setColor(QPalette::Window, color(Color::Stage));

@@ -41,7 +41,7 @@ protected:
     // The fixed card of the question boxes, centred: the message over it, the buttons side by side in
     // the strip at its bottom.
     static constexpr int QUESTION_WIDTH = 720;
-    static constexpr int QUESTION_HEIGHT = 300;
+    static constexpr int QUESTION_HEIGHT = 280;
     void layoutQuestion(QFrame *sfondo, QFrame *strip, const QList<QPushButton *> &buttons);
 
     // Places the parts for the box's current size.

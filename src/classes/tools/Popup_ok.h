@@ -36,4 +36,5 @@ private:
     QFrame *m_backButtons = nullptr;
     QPushButton *m_okBtn = nullptr;
     QLabel *m_okTf = nullptr;
+    QLabel *m_icona = nullptr;
 };
