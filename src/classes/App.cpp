@@ -22,6 +22,7 @@ namespace {
 std::unique_ptr<Database> g_connection;
 QString g_dbFile;
 App::PopupPresenter g_presenter;
+App::OkPopupPresenter g_okPresenter;
 
 const QString MisterName = QStringLiteral("mister");
 const QString MisterFile = MisterName + QStringLiteral(".jpg");
@@ -99,6 +100,19 @@ void App::timer_popup(QObject *container, const QString &message, int delayMs)
         g_presenter(container, message, delayMs);
     else
         qDebug().noquote() << "timed message:" << message;
+}
+
+void App::setOkPopupPresenter(OkPopupPresenter presenter)
+{
+    g_okPresenter = std::move(presenter);
+}
+
+QObject *App::ok_popup(const QString &message, QObject *container, int width, const Action &onOk)
+{
+    if (g_okPresenter)
+        return g_okPresenter(message, container, width, onOk);
+    qDebug().noquote() << "message:" << message;
+    return nullptr;
 }
 
 QString App::get_mister()

@@ -1,7 +1,9 @@
 #include "OrvaldaApplication.h"
 
-#include "utils/ErrorGuard.h"
+#include "styles/OrvaldaStyle.h"
 #include "tools/PopupTimer.h"
+#include "tools/Popup_ok.h"
+#include "utils/ErrorGuard.h"
 
 #include <exception>
 
@@ -10,7 +12,9 @@ OrvaldaApplication::OrvaldaApplication(int &argc, char **argv) : QApplication(ar
     setApplicationName(QStringLiteral("Orvalda"));
     setOrganizationName(QStringLiteral("Orvalda"));
     setApplicationVersion(QStringLiteral("1.8.2"));
+    OrvaldaStyle::apply(*this);
     PopupTimer::install();
+    Popup_ok::install();
 }
 
 bool OrvaldaApplication::notify(QObject *receiver, QEvent *event)

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-// The application: installs the UI's services (timed messages) and catches, at the top of every
-// event delivered to a handler or timer, whatever error slips out of it.
+// The application: applies the style, installs the UI's services (timed messages, OK boxes) and catches, at the top of
+// every event delivered to a handler or timer, whatever error slips out of it.
 class OrvaldaApplication : public QApplication
 {
     Q_OBJECT

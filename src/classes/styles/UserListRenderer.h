@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+// The cell of the player tile lists: the item's picture (Qt::DecorationRole) in a box at the cell's
+// height, three quarters as wide, and the item's label (Qt::DisplayRole) beside it in white monospace,
+// never wrapped; a line break in the label starts a second line. The item's value (Qt::UserRole) is the
+// list's business. Pictures are drawn at the size the list gave them, clipped to the box.
+class UserListRenderer : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int LABEL_PX = 24;
+    static constexpr int MARGIN = 4;
+    static constexpr QSize DEFAULT_CELL{320, 100};
+
+    struct Layout
+    {
+        QRect pictureBox;
+        QRect label; // the label with its side margins; the text starts MARGIN inside it
+    };
+
+    explicit UserListRenderer(QObject *parent = nullptr);
+
+    static QFont labelFont();
+    // Where the parts of a cell lie, as every paint lays them out again.
+    static Layout layout(const QRect &cell, const QString &label);
+    // Makes the renderer the list's cell renderer, with the hand cursor over the cells.
+    static UserListRenderer *install(QAbstractItemView *list);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The list's grid size when it has one, else DEFAULT_CELL.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};

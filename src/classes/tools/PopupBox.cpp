@@ -1,0 +1,126 @@
+#include "PopupBox.h"
+
+#include "PopupLayer.h"
+#include "styles/OrvaldaStyle.h"
+#include "utils/ErrorGuard.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+PopupBox::PopupBox(const QString &message) : QWidget(nullptr), m_messaggio(new QLabel(message, this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_messaggio->setObjectName(QStringLiteral("messaggio"));
+    m_messaggio->setWordWrap(true);
+    m_messaggio->setTextFormat(Qt::PlainText);
+    resize(OrvaldaStyle::STAGE_WIDTH, OrvaldaStyle::STAGE_HEIGHT);
+}
+
+PopupBox *PopupBox::addTo(QWidget *container)
+{
+    if (m_container)
+        m_container->removeEventFilter(this);
+    m_container = container;
+    PopupLayer::add(this, container);
+    if (container) {
+        container->installEventFilter(this);
+        setGeometry(container->rect());
+    }
+    return this;
+}
+
+QFrame *PopupBox::addFrame(const char *name)
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QLatin1String(name));
+    frame->lower();
+    return frame;
+}
+
+QPushButton *PopupBox::addButton(const char *name, const QString &text, OrvaldaStyle::Variant variant)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    OrvaldaStyle::setVariant(button, variant);
+    // Connected before any opener's action, so the box is gone whatever that action does.
+    connect(button, &QAbstractButton::clicked, this, &PopupBox::remove);
+    return button;
+}
+
+void PopupBox::attach(QAbstractButton *button, const Action &action)
+{
+    if (!button || !action)
+        return;
+    connect(button, &QAbstractButton::clicked, this, [action] { ErrorGuard::run("message box", action); });
+}
+
+void PopupBox::layoutQuestion(QFrame *sfondo, QFrame *strip, const QList<QPushButton *> &buttons)
+{
+    constexpr int Padding = 36;
+    constexpr int StripHeight = 96;
+    constexpr int ButtonHeight = 64;
+    constexpr int Gap = 20;
+    const int left = (width() - QUESTION_WIDTH) / 2;
+    const int top = qMax(0, (height() - QUESTION_HEIGHT) / 2);
+    const int stripTop = top + QUESTION_HEIGHT - StripHeight;
+    sfondo->setGeometry(left, top, QUESTION_WIDTH, QUESTION_HEIGHT);
+    strip->setGeometry(left, stripTop, QUESTION_WIDTH, StripHeight);
+    m_messaggio->setGeometry(left + Padding, top + Padding / 2, QUESTION_WIDTH - 2 * Padding, stripTop - top - Padding);
+    const int n = int(buttons.size());
+    if (n == 0)
+        return;
+    const int buttonWidth = (QUESTION_WIDTH - 2 * Padding - (n - 1) * Gap) / n;
+    for (int i = 0; i < n; ++i)
+        buttons[i]->setGeometry(left + Padding + i * (buttonWidth + Gap), stripTop + (StripHeight - ButtonHeight) / 2,
+                                buttonWidth, ButtonHeight);
+}
+
+void PopupBox::remove()
+{
+    if (m_removed)
+        return;
+    m_removed = true;
+    if (m_container)
+        m_container->removeEventFilter(this);
+    m_container = nullptr;
+    hide();
+    // Out of its container at once; deleted once the press that answered it is over.
+    setParent(nullptr);
+    deleteLater();
+    emit removed();
+}
+
+bool PopupBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_container && event->type() == QEvent::Resize)
+        setGeometry(m_container->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void PopupBox::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Veil));
+}
+
+void PopupBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+// The veil answers presses itself: the screen beneath a question cannot be used until it is answered.
+void PopupBox::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void PopupBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "styles/OrvaldaStyle.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// What the three message boxes share: the box covers its whole container with a veil that dims the
+// screen beneath and takes its presses, and lays its parts out on that veil. Every button of a box
+// removes the box when pressed; the opener's own action hangs on the same button and runs after the
+// removal. A box lives in the container it was added to, above the screens, until it is answered.
+class PopupBox : public QWidget
+{
+    Q_OBJECT
+public:
+    using Action = std::function<void()>;
+
+    // Lays the box over the whole container, on top of everything in it, and shows it.
+    PopupBox *addTo(QWidget *container);
+
+    QLabel *messaggio() const { return m_messaggio; }
+
+signals:
+    // Sent once, when a button has removed the box.
+    void removed();
+
+protected:
+    explicit PopupBox(const QString &message);
+
+    QFrame *addFrame(const char *name);
+    QPushButton *addButton(const char *name, const QString &text, OrvaldaStyle::Variant variant);
+    // Runs the action on every press of the button, after the box has removed itself.
+    void attach(QAbstractButton *button, const Action &action);
+
+    // The fixed card of the question boxes, centred: the message over it, the buttons side by side in
+    // the strip at its bottom.
+    static constexpr int QUESTION_WIDTH = 720;
+    static constexpr int QUESTION_HEIGHT = 280;
+    void layoutQuestion(QFrame *sfondo, QFrame *strip, const QList<QPushButton *> &buttons);
+
+    // Places the parts for the box's current size.
+    virtual void layoutParts() {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void remove();
+
+    QLabel *m_messaggio;
+    QWidget *m_container = nullptr;
+    bool m_removed = false;
+};
