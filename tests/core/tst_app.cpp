@@ -59,7 +59,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("expectedNull");
         QTest::newRow("missing, no default") << false << QString() << QString() << QString() << true;
-        QTest::newRow("missing, default") << false << QString() << QStringLiteral("11") << QStringLiteral("11") << false;
+        QTest::newRow("missing, default")
+            << false << QString() << QStringLiteral("11") << QStringLiteral("11") << false;
         QTest::newRow("empty value") << true << QStringLiteral("") << QStringLiteral("11") << QStringLiteral("")
                                      << false;
         QTest::newRow("present") << true << QStringLiteral("9") << QStringLiteral("11") << QStringLiteral("9") << false;
@@ -162,7 +163,8 @@ private slots:
         QStringList shown;
         App::setPopupPresenter([&](QObject *, const QString &m, int d) { shown << m + QString::number(d); });
         App::share(nullptr, QImage(), QStringLiteral("a.jpg"));
-        QCOMPARE(shown, QStringList{QStringLiteral("Funzioni di condivisione non disponibili per il tuo dispositivo.2000")});
+        QCOMPARE(shown,
+                 QStringList{QStringLiteral("Funzioni di condivisione non disponibili per il tuo dispositivo.2000")});
         env.platform().shareAvailable = true;
         App::share(nullptr, QImage(), QStringLiteral("a.jpg"));
         QCOMPARE(shown.size(), 1);
