@@ -1,7 +1,9 @@
 #include "OrvaldaApplication.h"
 
-#include "utils/ErrorGuard.h"
+#include "DesktopPlatform.h"
+
 #include "tools/PopupTimer.h"
+#include "utils/ErrorGuard.h"
 
 #include <exception>
 
@@ -11,6 +13,7 @@ OrvaldaApplication::OrvaldaApplication(int &argc, char **argv) : QApplication(ar
     setOrganizationName(QStringLiteral("Orvalda"));
     setApplicationVersion(QStringLiteral("1.8.2"));
     PopupTimer::install();
+    Platform::setDesktop(&DesktopPlatform::shared());
 }
 
 bool OrvaldaApplication::notify(QObject *receiver, QEvent *event)
