@@ -1,5 +1,6 @@
 #include "OrvaldaApplication.h"
 
+#include "DesktopPlatform.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupTimer.h"
 #include "tools/Popup_ok.h"
@@ -15,6 +16,7 @@ OrvaldaApplication::OrvaldaApplication(int &argc, char **argv) : QApplication(ar
     OrvaldaStyle::apply(*this);
     PopupTimer::install();
     Popup_ok::install();
+    Platform::setDesktop(&DesktopPlatform::shared());
 }
 
 bool OrvaldaApplication::notify(QObject *receiver, QEvent *event)

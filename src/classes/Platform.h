@@ -1,15 +1,34 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+class PlatformCamera;
+
+// A picture chosen in the device's picture library: its bytes at once, or a fetch that delivers
+// them later (exactly one of its two callbacks runs).
+struct PictureLibraryItem
+{
+    using Loaded = std::function<void(const QByteArray &bytes)>;
+    using Failed = std::function<void()>;
+
+    std::optional<QByteArray> data;
+    std::function<void(const Loaded &loaded, const Failed &failed)> fetch;
+};
 
 // What the application asks of the device: its folders, the storage permission, the share
-// facility, the e-mail composer and the browser. The desktop build answers here; tests install a
-// fake with setInstance() to see what was asked and to answer as the case needs.
+// facility, the e-mail composer, the browser, the camera, the picture library and the file-open
+// dialog. This class answers for a device without widgets; the UI library installs the desktop one
+// (DesktopPlatform: file dialog, Qt Multimedia camera) with setDesktop(). Tests install a fake with
+// setInstance() to see what was asked and to answer as the case needs.
 class Platform
 {
 public:
@@ -18,6 +37,8 @@ public:
     static Platform &instance();
     // Replaces the platform for the rest of the run (not owned; nullptr restores the desktop one).
     static void setInstance(Platform *platform);
+    // The platform that instance() gives when no other is set (not owned).
+    static void setDesktop(Platform *platform);
 
     // The user's documents folder: root of the visible folder tree.
     virtual QString documentsFolder() const;
@@ -35,4 +56,26 @@ public:
 
     // Opens a web address in the device's browser; nothing is awaited.
     virtual void openUrl(const QUrl &url);
+
+    // Whether the device can drive a camera at all, and its default camera (null when it has none).
+    virtual bool hasCameraSupport() const { return false; }
+    virtual std::unique_ptr<PlatformCamera> defaultCamera();
+    virtual bool cameraAccessGranted() const { return true; }
+    // Asks for camera access; the answer arrives through the callback. False, with the device's text
+    // in error, when the request cannot be made now (an earlier one is still unanswered).
+    virtual bool requestCameraAccess(const std::function<void(bool granted)> &answer, QString *error);
+
+    // The device's own picture library, where there is one (a desktop has none).
+    virtual bool hasPictureLibrary() const { return false; }
+    virtual bool pictureLibraryAccessGranted() const { return false; }
+    virtual void requestPictureLibraryAccess(const std::function<void(bool granted)> &answer);
+    // Opens the library's picker; a choice arrives through the callback, a cancel never does.
+    virtual void browsePictureLibrary(const std::function<void(const PictureLibraryItem &item)> &chosen);
+
+    // Opens a file-open dialog titled title, showing the files that match one of the patterns
+    // ("*.jpg") under the description filterName, starting at startPath (a folder, or a file whose
+    // folder is shown). Returns at once; the chosen file's path arrives through the callback, a
+    // cancel never does. Without widgets there is no dialog.
+    virtual void openFileDialog(const QString &title, const QString &filterName, const QStringList &patterns,
+                                const QString &startPath, const std::function<void(const QString &file)> &chosen);
 };

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 FakePlatform::FakePlatform()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("Documents"));
@@ -32,6 +34,68 @@ void FakePlatform::requestStoragePermission(const std::function<void(bool)> &ans
 void FakePlatform::share(const QImage &, const QString &fileName, const QString &, const QString &, QPoint)
 {
     sharedFiles.append(fileName);
+}
+
+void FakeCamera::setCaptureMode(QSize size, int rate)
+{
+    if (!refuseMode.isEmpty())
+        throw std::runtime_error(refuseMode.toStdString());
+    mode = size;
+    framesPerSecond = rate;
+}
+
+void FakeCamera::showFrame(const QImage &frame)
+{
+    m_frame = frame;
+    emit frameChanged();
+}
+
+std::unique_ptr<PlatformCamera> FakePlatform::defaultCamera()
+{
+    if (!cameraPresent)
+        return nullptr;
+    auto made = std::make_unique<FakeCamera>();
+    camera = made.get();
+    return made;
+}
+
+bool FakePlatform::requestCameraAccess(const std::function<void(bool)> &answer, QString *error)
+{
+    ++cameraRequests;
+    if (!cameraRequestError.isEmpty()) {
+        if (error)
+            *error = cameraRequestError;
+        return false;
+    }
+    pendingCameraAnswer = answer;
+    return true;
+}
+
+void FakePlatform::requestPictureLibraryAccess(const std::function<void(bool)> &answer)
+{
+    ++libraryRequests;
+    pendingLibraryAnswer = answer;
+}
+
+void FakePlatform::browsePictureLibrary(const std::function<void(const PictureLibraryItem &)> &chosen)
+{
+    ++libraryBrowses;
+    pendingLibraryChoice = chosen;
+}
+
+void FakePlatform::openFileDialog(const QString &title, const QString &filterName, const QStringList &patterns,
+                                  const QString &startPath, const std::function<void(const QString &)> &chosen)
+{
+    fileDialogs.append({title, filterName, patterns, startPath});
+    pendingFileDialog = chosen;
+}
+
+void FakePlatform::chooseFile(const QString &path)
+{
+    const auto chosen = std::move(pendingFileDialog);
+    pendingFileDialog = nullptr;
+    if (chosen)
+        chosen(path);
 }
 
 TestEnv::TestEnv()

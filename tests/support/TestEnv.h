@@ -1,11 +1,34 @@
 #pragma once
 
 #include "Platform.h"
+#include "PlatformCamera.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+
+// A camera that shows the frame a test gives it and records what it was asked.
+class FakeCamera : public PlatformCamera
+{
+    Q_OBJECT
+public:
+    void setCaptureMode(QSize size, int framesPerSecond) override;
+    void start() override { started = true; }
+    QImage frame() const override { return m_frame; }
+
+    void showFrame(const QImage &frame);
+
+    QSize mode;
+    int framesPerSecond = 0;
+    bool started = false;
+    // When set, setCaptureMode refuses with this text.
+    QString refuseMode;
+
+private:
+    QImage m_frame;
+};
 
 // A platform whose folders live in a temporary directory and whose device services record what
 // was asked of them. Installing it also points the shared connection at a fresh database file.
@@ -26,6 +49,29 @@ public:
                QPoint popover) override;
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
 
+    bool hasCameraSupport() const override { return cameraSupport; }
+    std::unique_ptr<PlatformCamera> defaultCamera() override;
+    bool cameraAccessGranted() const override { return cameraAccess; }
+    bool requestCameraAccess(const std::function<void(bool)> &answer, QString *error) override;
+
+    bool hasPictureLibrary() const override { return libraryOffered; }
+    bool pictureLibraryAccessGranted() const override { return libraryAccess; }
+    void requestPictureLibraryAccess(const std::function<void(bool)> &answer) override;
+    void browsePictureLibrary(const std::function<void(const PictureLibraryItem &)> &chosen) override;
+
+    struct FileDialogCall
+    {
+        QString title;
+        QString filterName;
+        QStringList patterns;
+        QString startPath;
+    };
+    void openFileDialog(const QString &title, const QString &filterName, const QStringList &patterns,
+                        const QString &startPath, const std::function<void(const QString &)> &chosen) override;
+    // Answers the open dialog as the coach would: a file, or a cancel (nothing is called back).
+    void chooseFile(const QString &path);
+    void cancelFileDialog() { pendingFileDialog = nullptr; }
+
     QString root() const { return m_dir.path(); }
 
     bool permission = true;
@@ -35,6 +81,27 @@ public:
     bool shareAvailable = false;
     QStringList sharedFiles;
     QList<QUrl> openedUrls;
+
+    bool cameraSupport = false;
+    bool cameraPresent = true;
+    bool cameraAccess = true;
+    int cameraRequests = 0;
+    // When set, a camera access request cannot be made and fails with this text.
+    QString cameraRequestError;
+    // The answer to the last camera request, for the test to give.
+    std::function<void(bool)> pendingCameraAnswer;
+    // The last camera handed out.
+    QPointer<FakeCamera> camera;
+
+    bool libraryOffered = false;
+    bool libraryAccess = false;
+    int libraryRequests = 0;
+    int libraryBrowses = 0;
+    std::function<void(bool)> pendingLibraryAnswer;
+    std::function<void(const PictureLibraryItem &)> pendingLibraryChoice;
+
+    QList<FileDialogCall> fileDialogs;
+    std::function<void(const QString &)> pendingFileDialog;
 
 private:
     QTemporaryDir m_dir;

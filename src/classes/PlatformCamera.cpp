@@ -1,0 +1,3 @@
+#include "PlatformCamera.h"
+
+PlatformCamera::~PlatformCamera() = default;
