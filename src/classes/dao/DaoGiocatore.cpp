@@ -3,8 +3,14 @@
 #include "App.h"
 #include "Database.h"
 #include "Statement.h"
+#include "Symbols.h"
+#include "Transaction.h"
 #include "entity/PlayerIdList.h"
+#include "utils/ImgUtility.h"
+#include "utils/SerializationUtils.h"
+#include "utils/StringUtility.h"
 
+#include <QDebug>
 #include <QSet>
 
 namespace {
@@ -49,7 +55,182 @@ void pruneRows(const QList<AssignmentRow> &rows, const QList<int> &ids, Database
     }
 }
 
+Database &connectionOf(Database *connection)
+{
+    return connection ? *connection : App::getConnection();
+}
+
+// Marks that cannot be read make a player without marks, never a failed read.
+MyDict readMarks(const QString &text)
+{
+    if (text.isEmpty())
+        return MyDict();
+    try {
+        return MyDict::fromVariant(SerializationUtils::deserialize(text));
+    } catch (const std::exception &) {
+        return MyDict();
+    }
+}
+
+// An empty year (typed nothing) is stored as 0; anything else as given.
+QVariant yearOf(const QVariant &anno)
+{
+    if (!anno.isValid() || anno.isNull() || anno.toString().trimmed().isEmpty())
+        return 0;
+    return anno;
+}
+
 } // namespace
+
+QList<Giocatore> DaoGiocatore::getGiocatoriByIdStagione(int idStagione)
+{
+    Statement st = App::getConnection().prepare(
+        QStringLiteral("SELECT id_giocatore, nome, cognome, anno, ruolo, telefono, attivo, foto, valutazione, "
+                       "valutazione_free FROM giocatore WHERE id_stagione = :id_stagione ORDER BY cognome"));
+    st.bind(":id_stagione", idStagione);
+    QList<Giocatore> players;
+    while (st.step()) {
+        players.append(Giocatore(st.integer(0), idStagione, st.text(1), st.text(2), st.integer(3), st.text(4),
+                                 st.text(5), st.integer(6), ImgUtility::StringToBmpData(st.text(7)),
+                                 readMarks(st.text(8)), st.text(9)));
+    }
+    return players;
+}
+
+int DaoGiocatore::insert_giocatore(int idStagione, const QVariantMap &row, const QDateTime &firstDay)
+{
+    try {
+        Database &db = App::getConnection();
+        Transaction tx(db);
+        Statement ins = db.prepare(
+            QStringLiteral("INSERT INTO giocatore (id_stagione, nome, cognome, anno, ruolo, telefono, attivo, foto) "
+                           "VALUES (:id_stagione, :nome, :cognome, :anno, :ruolo, :telefono, :attivo, :foto)"));
+        ins.bind(":id_stagione", idStagione)
+            .bind(":nome", StringUtility::up1st(row.value(QStringLiteral("Nome")).toString()))
+            .bind(":cognome", StringUtility::up1st(row.value(QStringLiteral("Cognome")).toString()))
+            .bind(":anno", yearOf(row.value(QStringLiteral("Anno"))))
+            .bind(":ruolo", row.value(QStringLiteral("Ruolo")))
+            .bind(":telefono", row.value(QStringLiteral("Telefono")))
+            .bind(":attivo", row.value(QStringLiteral("Attivo"), 1))
+            .bind(":foto", row.value(QStringLiteral("FotoStr")).toString())
+            .exec();
+        const int idGiocatore = int(db.lastInsertId());
+        const QString day = firstDay.toString(QStringLiteral("yyyy-MM-dd"));
+
+        QList<int> trainings;
+        {
+            Statement st =
+                db.prepare(QStringLiteral("SELECT id_allenamento FROM allenamento WHERE id_stagione = :id_stagione "
+                                          "AND quando >= julianday(:day) ORDER BY quando"));
+            st.bind(":id_stagione", idStagione).bind(":day", day);
+            while (st.step())
+                trainings.append(st.integer(0));
+        }
+        Statement presenza = db.prepare(
+            QStringLiteral("INSERT INTO presenze_allenamento (id_allenamento, id_giocatore, presente, casacca) "
+                           "VALUES (:id_allenamento, :id_giocatore, 1, :casacca)"));
+        for (int idAllenamento : trainings) {
+            presenza.reset();
+            presenza.bind(":id_allenamento", idAllenamento)
+                .bind(":id_giocatore", idGiocatore)
+                .bind(":casacca", int(Symbols::DEFAULT))
+                .exec();
+        }
+
+        QList<int> matches;
+        {
+            Statement st = db.prepare(QStringLiteral("SELECT id_partita FROM partita WHERE id_stagione = :id_stagione "
+                                                     "AND quando >= julianday(:day) ORDER BY quando"));
+            st.bind(":id_stagione", idStagione).bind(":day", day);
+            while (st.step())
+                matches.append(st.integer(0));
+        }
+        Statement convocato =
+            db.prepare(QStringLiteral("INSERT INTO convocati (id_partita, id_giocatore, numero, pos0_21) "
+                                      "VALUES (:id_partita, :id_giocatore, 0, :pos)"));
+        for (int idPartita : matches) {
+            convocato.reset();
+            convocato.bind(":id_partita", idPartita)
+                .bind(":id_giocatore", idGiocatore)
+                .bind(":pos", int(Symbols::MOTIVONC_X))
+                .exec();
+        }
+        tx.commit();
+        return idGiocatore;
+    } catch (const std::exception &e) {
+        qDebug() << "insert_giocatore:" << e.what();
+        return -1;
+    }
+}
+
+int DaoGiocatore::modifica_giocatore(const QVariantMap &row, Database *connection)
+{
+    try {
+        Statement st = connectionOf(connection)
+                           .prepare(QStringLiteral(
+                               "UPDATE giocatore SET nome = :nome, cognome = :cognome, anno = :anno, ruolo = :ruolo, "
+                               "telefono = :telefono, attivo = :attivo WHERE id_giocatore = :id"));
+        st.bind(":nome", StringUtility::up1st(row.value(QStringLiteral("Nome")).toString()))
+            .bind(":cognome", StringUtility::up1st(row.value(QStringLiteral("Cognome")).toString()))
+            .bind(":anno", row.value(QStringLiteral("Anno")))
+            .bind(":ruolo", row.value(QStringLiteral("Ruolo")))
+            .bind(":telefono", row.value(QStringLiteral("Telefono")))
+            .bind(":attivo", row.value(QStringLiteral("Attivo"), 1))
+            .bind(":id", row.value(QStringLiteral("Id")))
+            .exec();
+        return 0;
+    } catch (const std::exception &e) {
+        qDebug() << "modifica_giocatore:" << e.what();
+        return -1;
+    }
+}
+
+int DaoGiocatore::modifica_foto_giocatore(int idGiocatore, const QString &fotoStr)
+{
+    try {
+        Statement st =
+            App::getConnection().prepare(QStringLiteral("UPDATE giocatore SET foto = :foto WHERE id_giocatore = :id"));
+        st.bind(":foto", fotoStr.isNull() ? QString(QLatin1String("")) : fotoStr).bind(":id", idGiocatore).exec();
+        return 0;
+    } catch (const std::exception &e) {
+        qDebug() << "modifica_foto_giocatore:" << e.what();
+        return -1;
+    }
+}
+
+int DaoGiocatore::saveValutazione(int idGiocatore, const MyDict &valutazione, const QString &valutazioneFree)
+{
+    try {
+        const QString marks = SerializationUtils::serialize(valutazione);
+        Statement st = App::getConnection().prepare(
+            QStringLiteral("UPDATE giocatore SET valutazione = :valutazione, valutazione_free = :free "
+                           "WHERE id_giocatore = :id"));
+        st.bind(":valutazione", marks)
+            .bind(":free", valutazioneFree.isNull() ? QString(QLatin1String("")) : valutazioneFree)
+            .bind(":id", idGiocatore)
+            .exec();
+        return 0;
+    } catch (const std::exception &e) {
+        qDebug() << "saveValutazione:" << e.what();
+        return -1;
+    }
+}
+
+int DaoGiocatore::elimina_giocatore(int idGiocatore, int idStagione, Database *connection)
+{
+    try {
+        Database &db = connectionOf(connection);
+        Transaction tx(db);
+        Statement st = db.prepare(QStringLiteral("DELETE FROM giocatore WHERE id_giocatore = :id"));
+        st.bind(":id", idGiocatore).exec();
+        remove_giocatori_da_consegne_stagione({idGiocatore}, idStagione, db);
+        tx.commit();
+        return 0;
+    } catch (const std::exception &e) {
+        qDebug() << "elimina_giocatore:" << e.what();
+        return -1;
+    }
+}
 
 void DaoGiocatore::remove_giocatori_da_consegne_partita(const QList<int> &ids, int idPartita, Database &connection,
                                                         bool outside)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "entity/Giocatore.h"
+
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 class Database;
 
@@ -11,6 +15,27 @@ class DaoGiocatore
 {
 public:
     DaoGiocatore() = delete;
+
+    // The season's players ordered by surname (byte order). Unreadable marks or photo give an empty
+    // dictionary or no photo for that player only.
+    static QList<Giocatore> getGiocatoriByIdStagione(int idStagione);
+
+    // Player rows come from the squad editor, keyed "Id", "Nome", "Cognome", "Anno", "Ruolo",
+    // "Telefono", "Attivo" and (insert only) "FotoStr"; other keys are ignored.
+
+    // Inserts the player and, in the same transaction, an attendance row for every training and a
+    // call-up row (not called up) for every match of the season from the start of firstDay on.
+    // The new id, or -1 with nothing kept.
+    static int insert_giocatore(int idStagione, const QVariantMap &row, const QDateTime &firstDay);
+    // Names, year, role, telephone and active flag of the player "Id": 0, or -1.
+    static int modifica_giocatore(const QVariantMap &row, Database *connection = nullptr);
+    // The photo text of one player; the empty text removes the photo. 0, or -1.
+    static int modifica_foto_giocatore(int idGiocatore, const QString &fotoStr);
+    // Marks and free text of one player in one statement: 0, or -1.
+    static int saveValutazione(int idGiocatore, const MyDict &valutazione, const QString &valutazioneFree);
+    // Deletes the player and takes it out of the assignment lists of the season's matches, in one
+    // transaction: 0, or -1 rolled back. Attendance, call-up and test rows stay.
+    static int elimina_giocatore(int idGiocatore, int idStagione, Database *connection = nullptr);
 
     // Drop the given players from the assignment lists of one match, or of every match of a season:
     // squad player ids, or outside players' call-up ids when outside is set. A list left without

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "utils/MyDict.h"
+
+#include <QImage>
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+// A player of one season's squad: personal data, photo, evaluation marks and the names derived
+// from them (list labels and snapshot base names). Made by DaoGiocatore; the evaluation form edits
+// the marks and the free text in place before saving them.
+class Giocatore
+{
+public:
+    Giocatore() = default;
+    // Without marks the player gets an empty dictionary.
+    Giocatore(int id_giocatore, int id_stagione, const QString &nome, const QString &cognome, int anno,
+              const QString &ruolo, const QString &telefono, int attivo, const QImage &foto = QImage(),
+              const std::optional<MyDict> &valutazione = std::nullopt, const QString &valutazioneFree = QString());
+
+    int getId() const { return m_id_giocatore; }
+    int getIdStagione() const { return m_id_stagione; }
+    QString getNome() const { return m_nome; }
+    QString getCognome() const { return m_cognome; }
+    int getAnno() const { return m_anno; }
+    QString getRuolo() const { return m_ruolo; }
+    // The empty text when the player has none.
+    QString getTelefono() const;
+    int isAttivo() const { return m_attivo; }
+    // A null picture when the player has no photo.
+    QImage getFoto() const { return m_foto; }
+    MyDict &getValutazione() { return m_valutazione; }
+    const MyDict &getValutazione() const { return m_valutazione; }
+    QString getValutazioneFree() const { return m_valutazioneFree; }
+    void setValutazioneFree(const QString &text) { m_valutazioneFree = text; }
+
+    // Surname, a blank, name.
+    QString getCognomeNome() const;
+    // Surname and the name's initial ("Rossi M.").
+    QString getCognNomPuntato() const;
+    // Surname and name run together, for file names: blanks and path separators are dropped.
+    QString getCognNomCompact() const;
+    // Snapshot base names: "Scheda_" + compact name + suffix, "Voti_" + compact name.
+    QString getFilenameStatPresenze(const QString &suffix) const;
+    QString getFilenameValutazione() const;
+
+    // Share (0 to 100) of the entries of the player's evaluation structure that hold a mark.
+    int getStatoValutazione() const;
+
+    // Same personal data, without photo, marks or free text.
+    Giocatore clone() const;
+
+    static const QString PORTIERE;
+
+private:
+    int m_id_giocatore = -1;
+    int m_id_stagione = -1;
+    QString m_nome;
+    QString m_cognome;
+    int m_anno = 0;
+    QString m_ruolo;
+    QString m_telefono;
+    int m_attivo = 1;
+    QImage m_foto;
+    MyDict m_valutazione;
+    QString m_valutazioneFree;
+};
+
+Q_DECLARE_METATYPE(Giocatore)
