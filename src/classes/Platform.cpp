@@ -49,6 +49,8 @@ QString Platform::dataFolder() const
 
 void Platform::share(const QImage &, const QString &, const QString &, const QString &, QPoint) {}
 
+void Platform::setUpShare(const QString &) {}
+
 void Platform::openUrl(const QUrl &url)
 {
     QDesktopServices::openUrl(url);

@@ -53,6 +53,13 @@ public:
     virtual bool canShare() const { return false; }
     virtual void share(const QImage &picture, const QString &fileName, const QString &subject, const QString &message,
                        QPoint popover);
+    // Prepares the share facility (and its social-network part, where the device has one) with the
+    // social network's application identifier. Called at start-up only when canShare(); raises
+    // std::runtime_error with the device's message when the facility cannot be set up.
+    virtual void setUpShare(const QString &socialAppId);
+
+    // Whether text fields bring up a soft keyboard (a tablet); a desktop has a real one.
+    virtual bool hasSoftKeyboard() const { return false; }
 
     // Opens a web address in the device's browser; nothing is awaited.
     virtual void openUrl(const QUrl &url);

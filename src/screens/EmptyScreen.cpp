@@ -1,0 +1,3 @@
+#include "EmptyScreen.h"
+
+EmptyScreen::EmptyScreen(DocumentClass &window) : Screen(window) {}

@@ -1,0 +1,102 @@
+#include "StartUp.h"
+
+#include "App.h"
+#include "DocumentClass.h"
+#include "Platform.h"
+#include "utils/ErrorGuard.h"
+#include "utils/FileManager.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <exception>
+
+const QString StartUp::SOCIAL_APP_ID = QStringLiteral("orvalda-coach");
+
+namespace {
+constexpr int SquadLimit = 40;
+} // namespace
+
+StartUp::StartUp(DocumentClass &window) : QObject(&window), m_doc(window) {}
+
+void StartUp::check_mem_permission()
+{
+    Platform &platform = Platform::instance();
+    if (platform.hasStoragePermission()) {
+        start();
+        return;
+    }
+    // Each request has its own listener; an answer that arrives after the window is gone is dropped.
+    QPointer<StartUp> self(this);
+    platform.requestStoragePermission([self](bool granted) {
+        if (!self)
+            return;
+        ErrorGuard::run("storage permission answer", [&] {
+            if (granted)
+                self->start();
+            else
+                self->m_doc.showPosition(QStringLiteral("errore_memoria"), 1);
+        });
+    });
+}
+
+void StartUp::start()
+{
+    // A data folder that cannot be used leaves the application without a current season, as a
+    // failed migration does; the intro and the name entry still follow.
+    ErrorGuard::run("data set-up", [this] { prepareData(); });
+    if (!setUpShare())
+        return;
+    keyboard_patch();
+    m_doc.play(QStringLiteral("animazione"), 1);
+}
+
+void StartUp::prepareData()
+{
+    m_doc.LIMITE_GIOCATORI = SquadLimit;
+
+    // The folder tree, in this order, each created where missing.
+    FileManager::getOrvaldaFolder();
+    FileManager::getBackupFolder();
+    FileManager::getLavagnaFolder();
+    FileManager::getLavagnaModuliFolder();
+    FileManager::getLavagnaTatticaFolder();
+    FileManager::getLavagnaEserciziFolder();
+    FileManager::getLavagnaEserciziRISFolder();
+    FileManager::getLavagnaEserciziTECFolder();
+    FileManager::getLavagnaEserciziSITFolder();
+    FileManager::getLavagnaEserciziPOSFolder();
+    FileManager::getLavagnaEserciziGIOFolder();
+    FileManager::getLavagnaEserciziCONFolder();
+    FileManager::getLavagnaEserciziPALFolder();
+}
+
+bool StartUp::setUpShare()
+{
+    Platform &platform = Platform::instance();
+    if (!platform.canShare())
+        return true;
+    try {
+        platform.setUpShare(SOCIAL_APP_ID);
+        return true;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "ERRORE:" << e.what();
+        return false;
+    }
+}
+
+// On a device with a soft keyboard the first text field to take the focus is slow to do so; one
+// field that never asks for the keyboard takes it once, out of sight, and goes.
+void StartUp::keyboard_patch()
+{
+    if (!Platform::instance().hasSoftKeyboard())
+        return;
+    auto *field = new QPlainTextEdit(m_doc.popupLayer());
+    field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    field->setGeometry(0, 0, 1, 1);
+    field->show();
+    field->setFocus();
+    delete field;
+}
