@@ -235,6 +235,19 @@ private slots:
         QCOMPARE(no, 1);
     }
 
+    void aLongQuestionIsNotCutOff()
+    {
+        Stage stage;
+        QString question;
+        for (int i = 0; i < 6; ++i)
+            question += QStringLiteral("Cancellando la sessione perderai tutti i dati in essa registrati. ");
+        question += QStringLiteral("Confermi la cancellazione?");
+        auto *box = new Popup_si_annulla(&stage.widget, question);
+        QLabel *text = box->messaggio();
+        QVERIFY(text->heightForWidth(text->width()) <= text->height());
+        QVERIFY(text->geometry().bottom() < box->si_btn()->geometry().top());
+    }
+
     void theScreenBeneathTakesNoPresses()
     {
         Stage stage;

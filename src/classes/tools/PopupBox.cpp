@@ -60,6 +60,10 @@ void PopupBox::attach(QAbstractButton *button, const Action &action)
     connect(button, &QAbstractButton::clicked, this, [action] { ErrorGuard::run("message box", action); });
 }
 
+namespace {
+constexpr int MinQuestionPx = 15;
+}
+
 void PopupBox::layoutQuestion(QFrame *sfondo, QFrame *strip, const QList<QPushButton *> &buttons)
 {
     constexpr int Padding = 36;
@@ -71,7 +75,14 @@ void PopupBox::layoutQuestion(QFrame *sfondo, QFrame *strip, const QList<QPushBu
     const int stripTop = top + QUESTION_HEIGHT - StripHeight;
     sfondo->setGeometry(left, top, QUESTION_WIDTH, QUESTION_HEIGHT);
     strip->setGeometry(left, stripTop, QUESTION_WIDTH, StripHeight);
-    m_messaggio->setGeometry(left + Padding, top + Padding / 2, QUESTION_WIDTH - 2 * Padding, stripTop - top - Padding);
+    const QRect text(left + Padding, top + Padding / 2, QUESTION_WIDTH - 2 * Padding, stripTop - top - Padding);
+    m_messaggio->setGeometry(text);
+    // The card does not grow: a question too long for it is set smaller rather than cut off.
+    m_messaggio->setStyleSheet(QString());
+    m_messaggio->ensurePolished();
+    for (int px = m_messaggio->font().pixelSize() - 1;
+         px >= MinQuestionPx && m_messaggio->heightForWidth(text.width()) > text.height(); --px)
+        m_messaggio->setStyleSheet(QStringLiteral("font-size: %1px;").arg(px));
     const int n = int(buttons.size());
     if (n == 0)
         return;

@@ -2,9 +2,10 @@
 
 #include "PopupBox.h"
 
-// The message box with one OK button, laid out for its width on the 1280-point stage: the background
-// of that width centred, the message over the left three fifths, the OK button across the strip at
-// the bottom. Made by App::ok_popup (which also shows it) or constructed and then shown with addTo().
+// The message box with one OK button, laid out for its width across its container (the 1280-point
+// stage): the background of that width centred, the message over the left three fifths with a drawn
+// emblem beside it, the OK button across the strip at the bottom. Made by App::ok_popup (which also
+// shows it) or constructed and then shown with addTo(); an action hangs on OK through onOk().
 class Popup_ok : public PopupBox
 {
     Q_OBJECT
