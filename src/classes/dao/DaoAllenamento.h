@@ -54,7 +54,8 @@ public:
     // A new grid holding the pictures on disk that the training's rows name; rows naming no
     // picture leave their cell empty.
     static Allenamento::Allegati getAllegati(int idAllenamento);
-    // Points every attachment row naming the old reference at the new one (a picture renamed or moved).
+    // Points every attachment row naming the old reference at the new one (a picture renamed or
+    // moved). A database error reaches the caller, which has already renamed the file.
     static void updateNomeAllegato(const QString &vecchio, const QString &nuovo);
 
     // How a picture is named in the attachment rows: its path relative to the exercise folder, in
