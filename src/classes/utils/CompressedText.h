@@ -20,6 +20,9 @@ public:
     // stream, or one that would inflate beyond the limit. Line breaks inside the Base64 are tolerated.
     static QByteArray decode(const QString &text, qsizetype limit = MAX_INFLATED_BYTES);
 
+    // Standard Base64 with its "=" padding (or none on the last group); line breaks are skipped.
+    // Raises SerializationError on any other character or a misplaced padding.
+    static QByteArray fromBase64(const QString &text);
     static QByteArray deflate(const QByteArray &raw);
     static QByteArray inflate(const QByteArray &compressed, qsizetype limit = MAX_INFLATED_BYTES);
 };

@@ -20,12 +20,10 @@ QString ImgUtility::BmpDataToString(const QImage &picture)
     uchar *out = reinterpret_cast<uchar *>(raw.data());
     qToBigEndian(quint32(argb.width()), out);
     out += 4;
+    // A QRgb is 0xAARRGGBB, so its big-endian bytes are the stored alpha, red, green, blue.
     for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            qToBigEndian(quint32(line[x]), out);
-            out += 4;
-        }
+        qToBigEndian<quint32>(argb.constScanLine(y), argb.width(), out);
+        out += qsizetype(argb.width()) * 4;
     }
     try {
         return CompressedText::encode(raw);
@@ -59,11 +57,8 @@ QImage ImgUtility::StringToBmpData(const QString &text)
     picture.fill(0);
     in += 4;
     for (int y = 0; y < picture.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            line[x] = qFromBigEndian<quint32>(in);
-            in += 4;
-        }
+        qFromBigEndian<quint32>(in, picture.width(), picture.scanLine(y));
+        in += qsizetype(picture.width()) * 4;
     }
     return picture;
 }
