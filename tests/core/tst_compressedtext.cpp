@@ -95,10 +95,12 @@ private slots:
     }
 
     // A zlib bomb with the default limit: a few hundred KB of text that would inflate past 64 MiB.
+    // encode refuses to write such a text at all.
     void bombStopsAtTheDefaultLimit()
     {
-        const QString text =
-            CompressedText::encode(QByteArray(qsizetype(CompressedText::MAX_INFLATED_BYTES) + 1, '\0'));
+        const QByteArray zeros(qsizetype(CompressedText::MAX_INFLATED_BYTES) + 1, '\0');
+        QVERIFY_THROWS_EXCEPTION(SerializationError, CompressedText::encode(zeros));
+        const QString text = QString::fromLatin1(CompressedText::deflate(zeros).toBase64());
         QVERIFY(text.size() < 1024 * 1024);
         QVERIFY_THROWS_EXCEPTION(SerializationError, CompressedText::decode(text));
     }

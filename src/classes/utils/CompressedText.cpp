@@ -93,6 +93,9 @@ QByteArray CompressedText::fromBase64(const QString &text)
 
 QString CompressedText::encode(const QByteArray &raw)
 {
+    // A text that decode would refuse is no stored value: better an error now than a value lost later.
+    if (raw.size() > MAX_INFLATED_BYTES)
+        throw SerializationError("value larger than a stored text may inflate to");
     return QString::fromLatin1(deflate(raw).toBase64());
 }
 

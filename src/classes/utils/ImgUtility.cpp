@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <limits>
 
 QString ImgUtility::BmpDataToString(const QImage &picture)
 {
@@ -14,7 +15,7 @@ QString ImgUtility::BmpDataToString(const QImage &picture)
         return QString(QLatin1String(""));
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     const qint64 size = 4 + qint64(argb.width()) * argb.height() * 4;
-    if (argb.isNull() || size > CompressedText::MAX_INFLATED_BYTES)
+    if (argb.isNull() || size > std::numeric_limits<qsizetype>::max())
         return QString(QLatin1String(""));
     QByteArray raw(qsizetype(size), Qt::Uninitialized);
     uchar *out = reinterpret_cast<uchar *>(raw.data());
