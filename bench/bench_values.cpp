@@ -31,14 +31,24 @@ MyDict marks()
     return d;
 }
 
+// Something like a face photo for zlib: smooth gradients, shapes and sensor noise.
 QImage photo()
 {
     QImage img(525, 700, QImage::Format_ARGB32);
-    img.fill(0xFF336699);
+    quint32 seed = 12345;
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = int(seed >> 30) - 2;
+            line[x] = qRgb(qBound(0, x * 255 / 525 + noise, 255), qBound(0, y * 255 / 700 + noise, 255),
+                           qBound(0, 128 + noise, 255));
+        }
+    }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 40; ++i) {
-        p.setBrush(QColor::fromHsv((i * 37) % 360, 180, 200));
+        p.setBrush(QColor::fromHsv((i * 37) % 360, 180, 200, 160));
         p.drawEllipse(QPointF((i * 53) % 525, (i * 97) % 700), 30 + i, 20 + i);
     }
     return img;

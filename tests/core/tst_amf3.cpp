@@ -206,6 +206,11 @@ private slots:
         QTest::newRow("point") << QVariant(QPointF(1, 2));
         QTest::newRow("empty key, which would end the object") << var(dict({{"", 1}}));
         QTest::newRow("unwritable value deep inside") << QVariant(QVariantList{var(dict({{"a", QVariant(QSize())}}))});
+        QVariant deep = 1;
+        for (int i = 0; i < Amf3::MAX_DEPTH; ++i)
+            deep = QVariantList{deep};
+        QTest::newRow("deeper than read accepts") << deep;
+        QTest::newRow("more values than read accepts") << QVariant(QVariantList(Amf3::MAX_VALUES, QVariant()));
     }
 
     void unwritableValuesRaise()

@@ -21,6 +21,47 @@ private slots:
         QCOMPARE(CompressedText::decode(text), raw);
     }
 
+    void base64Forms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("two padding characters") << "YQ==" << QByteArray("a");
+        QTest::newRow("one padding character") << "YWI=" << QByteArray("ab");
+        QTest::newRow("no padding needed") << "YWJj" << QByteArray("abc");
+        QTest::newRow("padding left out") << "YWI" << QByteArray("ab");
+        QTest::newRow("line breaks anywhere") << "YW\r\nI=\n" << QByteArray("ab");
+        QTest::newRow("all 64 characters")
+            << "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+            << QByteArray::fromHex(
+                   "00108310518720928b30d38f41149351559761969b71d79f8218a39259a7a29aabb2dbafc31cb3d35db7e39ebbf3dfbf");
+    }
+
+    void base64Forms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(CompressedText::fromBase64(text).toHex(), bytes.toHex());
+    }
+
+    void badBase64_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one character left over") << "YWJjZ";
+        QTest::newRow("padding in the middle") << "YQ==YWJj";
+        QTest::newRow("too much padding") << "YQ===";
+        QTest::newRow("padding after one character") << "Y===";
+        QTest::newRow("padding that does not complete the group") << "YWI==";
+        QTest::newRow("blank") << "YW I=";
+        QTest::newRow("URL alphabet") << "YW-_";
+        QTest::newRow("character beyond ASCII") << QStringLiteral("YWé=");
+    }
+
+    void badBase64()
+    {
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(SerializationError, CompressedText::fromBase64(text));
+    }
+
     void lineBreaksInsideTheBase64AreRead()
     {
         QString text = CompressedText::encode(QByteArray(300, 'a'));
@@ -53,12 +94,14 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(SerializationError, CompressedText::inflate(z, limit));
     }
 
-    // A zlib bomb with the default limit: 80 KB of text that would inflate past 64 MiB.
+    // A zlib bomb with the default limit: a few hundred KB of text that would inflate past 64 MiB.
+    // encode refuses to write such a text at all.
     void bombStopsAtTheDefaultLimit()
     {
-        const QString text =
-            CompressedText::encode(QByteArray(qsizetype(CompressedText::MAX_INFLATED_BYTES) + 1, '\0'));
-        QVERIFY(text.size() < 200 * 1024);
+        const QByteArray zeros(qsizetype(CompressedText::MAX_INFLATED_BYTES) + 1, '\0');
+        QVERIFY_THROWS_EXCEPTION(SerializationError, CompressedText::encode(zeros));
+        const QString text = QString::fromLatin1(CompressedText::deflate(zeros).toBase64());
+        QVERIFY(text.size() < 1024 * 1024);
         QVERIFY_THROWS_EXCEPTION(SerializationError, CompressedText::decode(text));
     }
 

@@ -67,7 +67,8 @@ private slots:
         QTest::newRow("width 0") << photoText(QByteArray::fromHex("00000000ffffffff"));
         QTest::newRow("too few pixel bytes for one row") << photoText(QByteArray::fromHex("00000003ffffffffffffffff"));
         QTest::newRow("width beyond any size") << photoText(QByteArray::fromHex("ffffffffffffffff"));
-        QTest::newRow("a zlib bomb") << photoText(QByteArray(CompressedText::MAX_INFLATED_BYTES + 16, '\0'));
+        QTest::newRow("a zlib bomb") << QString::fromLatin1(
+            CompressedText::deflate(QByteArray(CompressedText::MAX_INFLATED_BYTES + 16, '\0')).toBase64());
     }
 
     void unreadableTextIsNoPicture()

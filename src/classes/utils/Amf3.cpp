@@ -53,7 +53,19 @@ class Writer
 public:
     QByteArray take() { return std::move(m_out); }
 
+    // The reader's limits hold for the writer too, so that nothing is written that could not be read back.
     void value(const QVariant &v)
+    {
+        if (++m_values > Amf3::MAX_VALUES)
+            fail("too many values to write");
+        if (++m_depth > Amf3::MAX_DEPTH)
+            fail("nesting too deep to write");
+        write(v);
+        --m_depth;
+    }
+
+private:
+    void write(const QVariant &v)
     {
         if (!v.isValid() || v.typeId() == QMetaType::Nullptr) {
             m_out.append(char(Null));
@@ -108,7 +120,6 @@ public:
         }
     }
 
-private:
     void u29(quint32 n)
     {
         if (n < 0x80) {
@@ -209,6 +220,8 @@ private:
     QHash<QString, int> m_strings;
     int m_anonymousTraits = -1;
     int m_traitCount = 0;
+    int m_depth = 0;
+    qint64 m_values = 0;
 };
 
 class Reader

@@ -37,7 +37,8 @@ public:
     static constexpr int MAX_DEPTH = 64;
     static constexpr qint64 MAX_VALUES = qint64(1) << 20;
 
-    // Raises SerializationError for a value of a type it cannot write.
+    // Raises SerializationError for a value of a type it cannot write, or one that read would refuse
+    // (deeper than MAX_DEPTH or more than MAX_VALUES values).
     static QByteArray write(const QVariant &value);
     // Reads one value from the start of the bytes; bytes after it are ignored.
     static QVariant read(const QByteArray &bytes);

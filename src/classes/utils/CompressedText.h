@@ -14,12 +14,15 @@ public:
     // The most bytes a stored text may inflate to: a 4096 x 4096 photo, far above any evaluation or marks.
     static constexpr qsizetype MAX_INFLATED_BYTES = qsizetype(64) * 1024 * 1024;
 
-    // Raises SerializationError when zlib fails.
+    // Raises SerializationError when zlib fails or the bytes exceed MAX_INFLATED_BYTES.
     static QString encode(const QByteArray &raw);
     // Raises SerializationError on an empty text, bad Base64, a broken, truncated or trailing-data zlib
     // stream, or one that would inflate beyond the limit. Line breaks inside the Base64 are tolerated.
     static QByteArray decode(const QString &text, qsizetype limit = MAX_INFLATED_BYTES);
 
+    // Standard Base64 with its "=" padding (or none on the last group); line breaks are skipped.
+    // Raises SerializationError on any other character or a misplaced padding.
+    static QByteArray fromBase64(const QString &text);
     static QByteArray deflate(const QByteArray &raw);
     static QByteArray inflate(const QByteArray &compressed, qsizetype limit = MAX_INFLATED_BYTES);
 };

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <limits>
 
 QString ImgUtility::BmpDataToString(const QImage &picture)
 {
@@ -14,18 +15,16 @@ QString ImgUtility::BmpDataToString(const QImage &picture)
         return QString(QLatin1String(""));
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     const qint64 size = 4 + qint64(argb.width()) * argb.height() * 4;
-    if (argb.isNull() || size > CompressedText::MAX_INFLATED_BYTES)
+    if (argb.isNull() || size > std::numeric_limits<qsizetype>::max())
         return QString(QLatin1String(""));
     QByteArray raw(qsizetype(size), Qt::Uninitialized);
     uchar *out = reinterpret_cast<uchar *>(raw.data());
     qToBigEndian(quint32(argb.width()), out);
     out += 4;
+    // A QRgb is 0xAARRGGBB, so its big-endian bytes are the stored alpha, red, green, blue.
     for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            qToBigEndian(quint32(line[x]), out);
-            out += 4;
-        }
+        qToBigEndian<quint32>(argb.constScanLine(y), argb.width(), out);
+        out += qsizetype(argb.width()) * 4;
     }
     try {
         return CompressedText::encode(raw);
@@ -59,11 +58,8 @@ QImage ImgUtility::StringToBmpData(const QString &text)
     picture.fill(0);
     in += 4;
     for (int y = 0; y < picture.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            line[x] = qFromBigEndian<quint32>(in);
-            in += 4;
-        }
+        qFromBigEndian<quint32>(in, picture.width(), picture.scanLine(y));
+        in += qsizetype(picture.width()) * 4;
     }
     return picture;
 }
