@@ -1,0 +1,240 @@
+#include "utils/DatePicker.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+// The month calendar: the grid of any month, the preset date and today, the arrows, the tapped
+// day's text, and what a showing opens on.
+class TestDatePicker : public QObject
+{
+    Q_OBJECT
+
+    QWidget *m_stage = nullptr;
+
+    void makeStage()
+    {
+        m_stage = new QWidget;
+        m_stage->resize(1280, 800);
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_stage));
+    }
+
+    static const DatePicker::Giorno &day(const DatePicker &picker, int d) { return picker.giorni().at(d - 1); }
+
+    // Taps through the window, at a point of the picker.
+    void tap(DatePicker &picker, QPoint at)
+    {
+        QTest::mouseClick(m_stage->windowHandle(), Qt::LeftButton, {}, picker.mapTo(m_stage, at));
+    }
+    void tapDay(DatePicker &picker, int d) { tap(picker, day(picker, d).rect.center()); }
+
+private slots:
+    void cleanup()
+    {
+        delete m_stage;
+        m_stage = nullptr;
+    }
+
+    void monthGrid_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("firstColumn"); // 0 Monday .. 6 Sunday
+        QTest::addColumn<int>("rows");
+        QTest::newRow("September 2024: day 1 alone on a Sunday, six rows") << 9 << 2024 << 30 << 6 << 6;
+        QTest::newRow("February 2021: from a Monday, exactly four rows") << 2 << 2021 << 28 << 0 << 4;
+        QTest::newRow("February 1900: divisible by 100, not leap") << 2 << 1900 << 28 << 3 << 5;
+        QTest::newRow("February 2000: divisible by 400, leap") << 2 << 2000 << 29 << 1 << 5;
+        QTest::newRow("February 2024: leap") << 2 << 2024 << 29 << 3 << 5;
+        QTest::newRow("March 2020: 31 days from a Sunday") << 3 << 2020 << 31 << 6 << 6;
+        QTest::newRow("December 1899") << 12 << 1899 << 31 << 4 << 5;
+    }
+    void monthGrid()
+    {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(int, days);
+        QFETCH(int, firstColumn);
+        QFETCH(int, rows);
+        const QList<DatePicker::Giorno> grid = DatePicker::layoutMonth(month, year);
+        QCOMPARE(DatePicker::giorniDelMese(month, year), days);
+        QCOMPARE(grid.size(), days);
+        QCOMPARE(grid.first().row, 0);
+        QCOMPARE(grid.first().column, firstColumn);
+        QCOMPARE(grid.last().row + 1, rows);
+        QCOMPARE(DatePicker::primoGiorno(month, year), QDate(year, month, 1).dayOfWeek());
+        for (const DatePicker::Giorno &g : grid) {
+            // Every Monday after day 1 opens a row; columns 128 apart, rows 80, the first 200 down.
+            const int column = QDate(year, month, g.day).dayOfWeek() - 1;
+            QCOMPARE(g.column, column);
+            if (g.day > 1)
+                QCOMPARE(g.row, grid.at(g.day - 2).row + (column == 0 ? 1 : 0));
+            QCOMPARE(g.rect.size(), QSize(108, 72));
+            QCOMPARE(g.rect.top(), 200 + 80 * g.row);
+            QCOMPARE(g.rect.left(), grid.first().rect.left() - 128 * firstColumn + 128 * column);
+            QVERIFY(QRect(0, 0, DatePicker::WIDTH, DatePicker::HEIGHT).contains(g.rect));
+        }
+    }
+
+    void namesAndKeys()
+    {
+        DatePicker picker(-1, nullptr, QDate(2024, 9, 14));
+        QCOMPARE(picker.titolo(), QStringLiteral("Settembre 2024"));
+        QCOMPARE(DatePicker::MESI().size(), 12);
+        QCOMPARE(DatePicker::MESI().first(), QStringLiteral("Gennaio"));
+        QCOMPARE(DatePicker::MESI().last(), QStringLiteral("Dicembre"));
+        QCOMPARE(DatePicker::GIORNI_SETTIMANA().join(QLatin1Char(' ')), QStringLiteral("Lu Ma Me Gi Ve Sa Do"));
+        QCOMPARE(DatePicker::chiave(5, 3, 2024), QStringLiteral("05032024"));
+        QCOMPARE(DatePicker::chiave(1, 1, 1900), QStringLiteral("01011900"));
+        QVERIFY(day(picker, 14).oggi);
+        QVERIFY(day(picker, 14).preset);
+        QCOMPARE(std::count_if(picker.giorni().begin(), picker.giorni().end(),
+                               [](const DatePicker::Giorno &g) { return g.oggi || g.preset; }),
+                 1);
+    }
+
+    void tappedDayGivesItsTextWithoutLeadingZeros_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<int>("tapped");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first of January") << QDate(2025, 1, 20) << 1 << QStringLiteral("1/1/2025");
+        QTest::newRow("fifth of March") << QDate(2024, 3, 1) << 5 << QStringLiteral("5/3/2024");
+        QTest::newRow("last of December") << QDate(2023, 12, 2) << 31 << QStringLiteral("31/12/2023");
+    }
+    void tappedDayGivesItsTextWithoutLeadingZeros()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(int, tapped);
+        QFETCH(QString, text);
+        makeStage();
+        auto *picker = new DatePicker(-1, nullptr, QDate(2020, 6, 6));
+        picker->setDatum(shown.day(), shown.month(), shown.year());
+        QCOMPARE(picker->getDatum(), QString());
+        QString textAtSignal;
+        connect(picker, &DatePicker::selected, picker, [&](const QString &) { textAtSignal = picker->getDatum(); });
+        QSignalSpy selected(picker, &DatePicker::selected);
+        picker->showOver(m_stage);
+        QCOMPARE(picker->pos(), QPoint(190, 50));
+        QCOMPARE(picker->titolo(), DatePicker::MESI().at(shown.month() - 1) + " " + QString::number(shown.year()));
+        tapDay(*picker, tapped);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.at(0).at(0).toString(), text);
+        QCOMPARE(textAtSignal, text);
+        QCOMPARE(picker->getDatum(), text);
+        QVERIFY(picker->isVisible()); // the caller removes it
+        // A tap between the tiles picks nothing.
+        tap(*picker, day(*picker, 1).rect.topLeft() - QPoint(8, 4));
+        QCOMPARE(selected.size(), 1);
+    }
+
+    void setDatumSetsTheWholeDateOnAnyDay_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("preset");
+        QTest::newRow("31 January, today the 30th of April") << QDate(2023, 4, 30) << QDate(2025, 1, 31);
+        QTest::newRow("31 January, today the 31st of March") << QDate(2024, 3, 31) << QDate(2019, 1, 31);
+        QTest::newRow("31 January, today the 29th of February") << QDate(2024, 2, 29) << QDate(2024, 1, 31);
+        QTest::newRow("29 February of a leap year, today the 31st") << QDate(2023, 10, 31) << QDate(2024, 2, 29);
+    }
+    void setDatumSetsTheWholeDateOnAnyDay()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, preset);
+        makeStage();
+        auto *picker = new DatePicker(-1, nullptr, today);
+        picker->setDatum(preset.day(), preset.month(), preset.year());
+        picker->showOver(m_stage);
+        QCOMPARE(picker->shownMonth(), preset.month());
+        QCOMPARE(picker->shownYear(), preset.year());
+        for (const DatePicker::Giorno &g : picker->giorni())
+            QCOMPARE(g.preset, g.day == preset.day());
+    }
+
+    void arrowsStepWithoutBounds()
+    {
+        makeStage();
+        auto *picker = new DatePicker(-1, nullptr, QDate(2024, 1, 10));
+        picker->showOver(m_stage);
+        tap(*picker, picker->prevArrowRect().center());
+        QCOMPARE(picker->titolo(), QStringLiteral("Dicembre 2023"));
+        QVERIFY(std::none_of(picker->giorni().begin(), picker->giorni().end(),
+                             [](const DatePicker::Giorno &g) { return g.oggi || g.preset; }));
+        tap(*picker, picker->nextArrowRect().center());
+        tap(*picker, picker->nextArrowRect().center());
+        QCOMPARE(picker->titolo(), QStringLiteral("Febbraio 2024"));
+        QCOMPARE(picker->giorni().size(), 29);
+        for (int i = 0; i < 11; ++i)
+            picker->showNextMonth();
+        QCOMPARE(picker->titolo(), QStringLiteral("Gennaio 2025"));
+        for (int i = 0; i < 12 * 130; ++i)
+            picker->showPreviousMonth();
+        QCOMPARE(picker->titolo(), QStringLiteral("Gennaio 1895"));
+    }
+
+    void showingAgainOpensThePresetMonth()
+    {
+        makeStage();
+        auto *picker = new DatePicker(-1, nullptr, QDate(2024, 5, 15));
+        picker->setDatum(3, 11, 2024);
+        picker->showOver(m_stage);
+        picker->showNextMonth();
+        picker->showNextMonth();
+        tapDay(*picker, 7);
+        QCOMPARE(picker->getDatum(), QStringLiteral("7/1/2025"));
+        picker->hide();
+        picker->showOver(m_stage);
+        QCOMPARE(picker->titolo(), QStringLiteral("Novembre 2024"));
+        QVERIFY(day(*picker, 3).preset);
+        QCOMPARE(picker->getDatum(), QStringLiteral("7/1/2025")); // kept until the next tap
+        tap(*picker, picker->nextArrowRect().center());
+        QCOMPARE(picker->titolo(), QStringLiteral("Dicembre 2024"));
+    }
+
+    void dimmingLayerTakesTheTapsAndGoesWithThePicker()
+    {
+        makeStage();
+        auto *beneath = new QWidget(m_stage);
+        beneath->setGeometry(0, 0, 1280, 800);
+        beneath->show();
+        auto *picker = new DatePicker(-1, nullptr, QDate(2024, 5, 15));
+        picker->showOver(m_stage);
+        QWidget *layer = m_stage->findChild<QWidget *>(QStringLiteral("trasparenza"));
+        QVERIFY(layer && layer->isVisible());
+        QCOMPARE(layer->geometry(), m_stage->rect());
+        QCOMPARE(m_stage->childAt(20, 20), layer);
+        QCOMPARE(m_stage->childAt(picker->geometry().center()), picker);
+        QPointer<QWidget> layerAlive(layer);
+        QPointer<DatePicker> pickerAlive(picker);
+        connect(picker, &DatePicker::selected, picker, &DatePicker::dismiss);
+        tapDay(*picker, 20);
+        QTRY_VERIFY(layerAlive.isNull() && pickerAlive.isNull());
+    }
+
+    void presetTileIsDimmedUntilThePointerLeavesIt()
+    {
+        makeStage();
+        auto *picker = new DatePicker(-1, nullptr, QDate(2024, 5, 15));
+        picker->setDatum(8, 5, 2024);
+        picker->showOver(m_stage);
+        const auto tileColour = [&](int d) {
+            return picker->grab().toImage().pixelColor(day(*picker, d).rect.center() - QPoint(30, 0));
+        };
+        const QColor plain = tileColour(9);
+        QVERIFY(tileColour(8) != plain);
+        QWindow *w = m_stage->windowHandle();
+        QTest::mouseMove(w, picker->mapTo(m_stage, day(*picker, 8).rect.center()));
+        QTRY_VERIFY(picker->underMouse());
+        QTest::mouseMove(w, picker->mapTo(m_stage, day(*picker, 12).rect.center()));
+        QCOMPARE(tileColour(8), plain);
+        QVERIFY(tileColour(12) != plain); // under the pointer
+        picker->showNextMonth();
+        picker->showPreviousMonth();
+        QVERIFY(tileColour(8) != plain);
+    }
+};
+
+QTEST_MAIN(TestDatePicker)
+#include "tst_datepicker.moc"

@@ -1,0 +1,159 @@
+#include "gui/TouchList.h"
+#include "gui/TouchListItem.h"
+
+#include <QLabel>
+#include <QPointingDevice>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+// The kinetic list under the pointer: taps select the row under them, drags and flicks scroll and
+// select nothing, a touch works as the mouse does.
+class TestTouchList : public QObject
+{
+    Q_OBJECT
+
+    QWidget *m_stage = nullptr;
+    TouchList *m_list = nullptr;
+
+    // Events go to the window, which hands them to whatever lies under the point, as on a device.
+    QWindow *window() const { return m_stage->windowHandle(); }
+    TouchListItem *row(int i) const { return m_list->items().at(i); }
+    QPoint onStage(int i, QPoint where) const { return row(i)->mapTo(m_stage, where); }
+    QPoint centreOnStage(int i) const { return onStage(i, row(i)->rect().center()); }
+
+    // Drags in small steps, the way a finger or a held mouse moves.
+    void drag(QPoint from, QPoint to, bool holdFirst = false, int stepMs = 10)
+    {
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        if (holdFirst)
+            QTest::qWait(400);
+        const int steps = 12;
+        for (int s = 1; s <= steps; ++s) {
+            QTest::mouseMove(window(), from + (to - from) * s / steps);
+            QTest::qWait(stepMs);
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<TouchListItem *>(); }
+
+    void init()
+    {
+        m_stage = new QWidget;
+        m_stage->resize(1280, 800);
+        m_list = new TouchList(680, 555, m_stage);
+        m_list->move(300, 120);
+        for (int i = 0; i < 20; ++i) {
+            auto *item = new TouchListItem;
+            item->setItemSize(680, 90);
+            item->setIndex(i);
+            item->setData(i * 10);
+            new QLabel(QStringLiteral("riga %1").arg(i), item); // a child must not take the tap
+            m_list->addListItem(item);
+        }
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_stage));
+    }
+
+    void cleanup()
+    {
+        delete m_stage;
+        m_stage = nullptr;
+    }
+
+    void tapSelectsTheRowUnderIt_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("where"); // inside the row, from its top left
+        QTest::newRow("first row, on its label") << 0 << QPoint(10, 8);
+        QTest::newRow("third row, middle") << 2 << QPoint(340, 45);
+        QTest::newRow("sixth row, half hidden at the bottom") << 6 << QPoint(600, 10);
+    }
+    void tapSelectsTheRowUnderIt()
+    {
+        QFETCH(int, index);
+        QFETCH(QPoint, where);
+        QSignalSpy pressed(m_list, &TouchList::itemPressed);
+        QSignalSpy selected(m_list, &TouchList::itemSelected);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onStage(index, where));
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(selected.size(), 1);
+        auto *item = selected.at(0).at(0).value<TouchListItem *>();
+        QCOMPARE(item, row(index));
+        QCOMPARE(item->index(), index);
+        QCOMPARE(item->data().toInt(), index * 10);
+        QVERIFY(!item->isArmed());
+    }
+
+    void dragScrollsAndSelectsNothing_data()
+    {
+        QTest::addColumn<bool>("holdFirst");
+        QTest::newRow("quick drag") << false;
+        QTest::newRow("press held, then dragged") << true;
+    }
+    void dragScrollsAndSelectsNothing()
+    {
+        QFETCH(bool, holdFirst);
+        QSignalSpy selected(m_list, &TouchList::itemSelected);
+        const QPoint from = centreOnStage(4);
+        drag(from, from - QPoint(0, 250), holdFirst);
+        QTRY_COMPARE(m_list->scroller()->state(), QScroller::Inactive);
+        QVERIFY(m_list->verticalScrollBar()->value() > 100);
+        QCOMPARE(selected.size(), 0);
+        for (TouchListItem *item : m_list->items())
+            QVERIFY(!item->isArmed());
+    }
+
+    void flickKeepsScrollingAfterTheRelease()
+    {
+        drag(QPoint(600, 600), QPoint(600, 300), false, 2);
+        const int atRelease = m_list->verticalScrollBar()->value();
+        QCOMPARE(m_list->scroller()->state(), QScroller::Scrolling);
+        QTRY_COMPARE_WITH_TIMEOUT(m_list->scroller()->state(), QScroller::Inactive, 10000);
+        QVERIFY(m_list->verticalScrollBar()->value() > atRelease);
+    }
+
+    void tapOnAFlickingListStopsItAndSelectsNothing()
+    {
+        QSignalSpy selected(m_list, &TouchList::itemSelected);
+        drag(QPoint(600, 600), QPoint(600, 300), false, 2);
+        QCOMPARE(m_list->scroller()->state(), QScroller::Scrolling);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(600, 400));
+        QTRY_COMPARE(m_list->scroller()->state(), QScroller::Inactive);
+        const int stopped = m_list->verticalScrollBar()->value();
+        QTest::qWait(100);
+        QCOMPARE(m_list->verticalScrollBar()->value(), stopped);
+        QCOMPARE(selected.size(), 0);
+    }
+
+    void touchTapSelectsLikeTheMouse()
+    {
+        QPointingDevice *screen = QTest::createTouchDevice();
+        QSignalSpy selected(m_list, &TouchList::itemSelected);
+        const QPoint p = centreOnStage(3);
+        QTest::touchEvent(window(), screen).press(0, p, window());
+        QTest::touchEvent(window(), screen).release(0, p, window());
+        QTRY_COMPARE(selected.size(), 1);
+        QCOMPARE(selected.at(0).at(0).value<TouchListItem *>(), row(3));
+    }
+
+    void removeListItemsEmptiesTheList()
+    {
+        m_list->verticalScrollBar()->setValue(300);
+        m_list->removeListItems();
+        QCOMPARE(m_list->count(), 0);
+        QCOMPARE(m_list->verticalScrollBar()->value(), 0);
+        auto *item = new TouchListItem;
+        item->setItemSize(680, 90);
+        m_list->addListItem(item);
+        QSignalSpy selected(m_list, &TouchList::itemSelected);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOnStage(0));
+        QCOMPARE(selected.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestTouchList)
+#include "tst_touchlist.moc"
