@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Symbols.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -59,7 +61,7 @@ private:
     int m_idGiocatore = -1;
     QString m_cognomenome;
     int m_numero = 0;
-    int m_pos0_21 = -2;
+    int m_pos0_21 = Symbols::MOTIVONC_X;
     bool m_esterno = false;
     int m_minutiGiocati = 0;
     int m_gol = 0;
