@@ -164,9 +164,6 @@ DocumentClass::DocumentClass(SceneTable scenes, Launch launch, QWidget *parent)
     m_stage->setObjectName(QStringLiteral("stage"));
     m_stage->setFixedSize(STAGE_WIDTH, STAGE_HEIGHT);
     m_stage->setAutoFillBackground(true);
-    QPalette palette = m_stage->palette();
-    palette.setColor(QPalette::Window, QColor(0x1d, 0x2b, 0x33));
-    m_stage->setPalette(palette);
 
     m_screenHost = new QWidget(m_stage);
     m_screenHost->setObjectName(QStringLiteral("screens"));

@@ -2,7 +2,7 @@
 
 #include "DocumentClass.h"
 #include "IntroPicture.h"
-#include "ShellArt.h"
+#include "styles/OrvaldaStyle.h"
 
 #include <QPushButton>
 
@@ -13,11 +13,7 @@ AnimazioneScreen::AnimazioneScreen(DocumentClass &window)
     animazione_via->setObjectName(QStringLiteral("animazione_via"));
     animazione_via->setCursor(Qt::PointingHandCursor);
     animazione_via->setGeometry(520, 600, 240, 68);
-    animazione_via->setStyleSheet(
-        QStringLiteral("QPushButton { font-family: \"%1\"; font-size: 28px; font-weight: bold; color: #1f5c34;"
-                       " background: rgba(255, 255, 255, 235); border: none; border-radius: 34px; }"
-                       "QPushButton:pressed { background: #d8eadc; }")
-            .arg(ShellArt::fontFamily()));
+    OrvaldaStyle::setVariant(animazione_via, OrvaldaStyle::Variant::Confirm);
     animazione_via->hide();
 
     timer_animazione.setSingleShot(true);

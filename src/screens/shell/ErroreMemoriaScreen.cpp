@@ -4,6 +4,7 @@
 #include "ShellBackdrop.h"
 #include "ShellPanel.h"
 #include "StartUp.h"
+#include "styles/OrvaldaStyle.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +20,8 @@ ErroreMemoriaScreen::ErroreMemoriaScreen(DocumentClass &window) : Screen(window)
     req_auth_btn = new QPushButton(QStringLiteral("Consenti l'accesso"), panel);
     req_auth_btn->setObjectName(QStringLiteral("req_auth_btn"));
     req_auth_btn->setCursor(Qt::PointingHandCursor);
+    req_auth_btn->setMinimumHeight(60);
+    OrvaldaStyle::setVariant(req_auth_btn, OrvaldaStyle::Variant::Confirm);
     panel->body()->addSpacing(8);
     panel->body()->addWidget(req_auth_btn);
     panel->place();

@@ -6,6 +6,7 @@
 #include "ShellBackdrop.h"
 #include "ShellPanel.h"
 #include "dao/DaoConfig.h"
+#include "styles/OrvaldaStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ const QString CognomeKey = QStringLiteral("cognomemister");
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setProperty("class", QStringLiteral("field_label"));
+    label->setFont(OrvaldaStyle::sansFont(OrvaldaStyle::TEXT_PX, true));
     return label;
 }
 } // namespace
@@ -40,6 +41,8 @@ InizioScreen::InizioScreen(DocumentClass &window) : Screen(window)
     vainizio_btn = new QPushButton(QStringLiteral("Inizia"), panel);
     vainizio_btn->setObjectName(QStringLiteral("vainizio_btn"));
     vainizio_btn->setCursor(Qt::PointingHandCursor);
+    vainizio_btn->setMinimumHeight(60);
+    OrvaldaStyle::setVariant(vainizio_btn, OrvaldaStyle::Variant::Confirm);
 
     panel->body()->addWidget(fieldLabel(QStringLiteral("Nome"), panel));
     panel->body()->addWidget(nomemister);

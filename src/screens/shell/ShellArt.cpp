@@ -1,7 +1,8 @@
 #include "ShellArt.h"
 
+#include "styles/OrvaldaStyle.h"
+
 #include <QFont>
-#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,15 +41,7 @@ QPainterPath pentagon(QPointF centre, qreal radius, qreal angleDegrees)
 
 QString ShellArt::fontFamily()
 {
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const QString &f : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
-            if (families.contains(f))
-                return f;
-        }
-        return QStringLiteral("Sans Serif");
-    }();
-    return family;
+    return OrvaldaStyle::sansFamily();
 }
 
 QRectF ShellArt::pitchRect()

@@ -1,6 +1,6 @@
 #include "ShellPanel.h"
 
-#include "ShellArt.h"
+#include "styles/OrvaldaStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,20 +24,11 @@ ShellPanel::ShellPanel(QWidget *parent, const QString &heading, const QString &t
     m_body->setSpacing(10);
     layout->addLayout(m_body);
 
-    setStyleSheet(QStringLiteral(R"(
-        #shell_panel { background: #fbfcfb; border-radius: 24px; }
-        QLabel { font-family: "%1"; color: #24332a; background: transparent; }
-        #heading { font-size: 36px; font-weight: bold; color: #1f5c34; }
-        #text { font-size: 21px; color: #3c4a41; }
-        .field_label { font-size: 19px; font-weight: bold; color: #3c4a41; }
-        QLineEdit { font-family: "%1"; font-size: 24px; color: #1d2a22; padding: 8px 14px;
-                    min-height: 40px; border: 2px solid #c4d0c8; border-radius: 12px; background: #f7faf8; }
-        QLineEdit:focus { border-color: #2f8a4b; background: white; }
-        QPushButton { font-family: "%1"; font-size: 24px; font-weight: bold; color: white; min-height: 60px;
-                      border: none; border-radius: 14px; background: #2f8a4b; padding: 0 28px; }
-        QPushButton:pressed { background: #23703b; }
-    )")
-                      .arg(ShellArt::fontFamily()));
+    m_heading->setProperty("role", QStringLiteral("title"));
+    // The panel is the one surface of its page; its controls take the shared look.
+    setStyleSheet(QStringLiteral("#shell_panel { background: %1; border: 1px solid %2; border-radius: 24px; }")
+                      .arg(OrvaldaStyle::color(OrvaldaStyle::Color::Surface).name(),
+                           OrvaldaStyle::color(OrvaldaStyle::Color::Border).name()));
 }
 
 void ShellPanel::place()

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Platform.h"
+#include "Version.h"
 #include "utils/ErrorGuard.h"
 #include "utils/FileManager.h"
 
@@ -56,6 +57,12 @@ void StartUp::start()
 void StartUp::prepareData()
 {
     m_doc.LIMITE_GIOCATORI = SquadLimit;
+
+    // Creates the database when its file is missing and migrates it; a failure is silent and
+    // leaves the run without a current season and without the folders, which their getters make
+    // later on first use.
+    if (Version::prepareDatabase() != 0)
+        return;
 
     // The folder tree, in this order, each created where missing.
     FileManager::getOrvaldaFolder();
