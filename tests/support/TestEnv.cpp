@@ -31,6 +31,13 @@ void FakePlatform::requestStoragePermission(const std::function<void(bool)> &ans
     answer(granted);
 }
 
+void FakePlatform::setUpShare(const QString &socialAppId)
+{
+    shareSetUps.append(socialAppId);
+    if (!shareSetUpError.isEmpty())
+        throw std::runtime_error(shareSetUpError.toStdString());
+}
+
 void FakePlatform::share(const QImage &, const QString &fileName, const QString &, const QString &, QPoint)
 {
     sharedFiles.append(fileName);

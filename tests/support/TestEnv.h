@@ -47,6 +47,8 @@ public:
     bool canShare() const override { return shareAvailable; }
     void share(const QImage &picture, const QString &fileName, const QString &subject, const QString &message,
                QPoint popover) override;
+    // Records the identifier; raises shareSetUpError when one is given.
+    void setUpShare(const QString &socialAppId) override;
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
 
     bool hasCameraSupport() const override { return cameraSupport; }
@@ -80,6 +82,8 @@ public:
     int permissionRequests = 0;
     bool shareAvailable = false;
     QStringList sharedFiles;
+    QStringList shareSetUps;
+    QString shareSetUpError;
     QList<QUrl> openedUrls;
 
     bool cameraSupport = false;

@@ -7,7 +7,6 @@
 #include "utils/ErrorGuard.h"
 #include "utils/FileManager.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -89,7 +88,7 @@ bool StartUp::setUpShare()
         platform.setUpShare(SOCIAL_APP_ID);
         return true;
     } catch (const std::exception &e) {
-        qWarning().noquote() << "ERRORE:" << e.what();
+        App::ok_popup(QStringLiteral("ERRORE: ") + QString::fromUtf8(e.what()), m_doc.popupLayer());
         return false;
     }
 }
