@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entity/Stagione.h"
+#include "entity/Test.h"
 #include "screens/SceneTable.h"
 
 #include <QFileInfo>
@@ -8,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 class QGraphicsProxyWidget;
 class QGraphicsView;
@@ -85,6 +89,19 @@ public:
     // --- Shared fields: values that one screen leaves for others ----------------------------------
     // The largest squad size, set by start-up.
     int LIMITE_GIOCATORI = 0;
+    // The season the home screen shows (set again by the statistics screens, the evaluation ranking
+    // and the squad-with-photos report for themselves); read by the home screen's level badge.
+    std::optional<Stagione> stag;
+    // The current season as the editors and the test screens hold it; later tabs read the value
+    // left by the tab entered before them.
+    std::optional<Stagione> stagione;
+    // The season in the headers of report pages, read by the training report's attachment pages.
+    std::optional<Stagione> stag_view;
+    // The current season's test record, read by the player's test sheet and the measurements
+    // report as the screen entered before them left it.
+    std::optional<Test> test;
+    // Still to come with the classes they hold: cur_par (the match being edited or reported, a
+    // Partita, with the match entities) and swfLoader (the board module shown, with the boards).
     // The current season's level and the training being edited (-1 for a new one), left by the
     // training editor's header tab for its other tabs.
     int livello_stag = 0;

@@ -4,6 +4,8 @@
 #include "TestEnv.h"
 #include "Version.h"
 #include "dao/DaoConfig.h"
+#include "dao/DaoGiocatore.h"
+#include "dao/DaoStagione.h"
 #include "screens/Screen.h"
 #include "screens/shell/AnimazioneScreen.h"
 #include "screens/shell/ErroreMemoriaScreen.h"
@@ -143,6 +145,60 @@ private slots:
         QCOMPARE(doc.currentScene(), QStringLiteral("animazione"));
         QCOMPARE(doc.LIMITE_GIOCATORI, 40);
         QVERIFY(!QDir(env.documents()).exists(QStringLiteral("orvalda/backup")));
+    }
+
+    void seasonOpenedLast_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("no key") << QString() << false;
+        QTest::newRow("none open") << "-1" << false;
+        QTest::newRow("deleted season") << "deleted" << false;
+        QTest::newRow("not a number") << "due" << false;
+        QTest::newRow("existing season") << "existing" << true;
+    }
+
+    void seasonOpenedLast()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, found);
+        TestEnv env;
+        QCOMPARE(Version::prepareDatabase(), 0);
+        const auto kept =
+            DaoStagione::insertStagione(3, QStringLiteral("Giovanissimi"), 2024, QStringLiteral("ASD Orvalda"), 1);
+        const auto gone =
+            DaoStagione::insertStagione(3, QStringLiteral("Giovanissimi"), 2023, QStringLiteral("ASD Orvalda"), 1);
+        QVERIFY(kept && gone);
+        for (const char *cognome : {"Bianchi", "Rossi"}) {
+            const QVariantMap row{{QStringLiteral("Nome"), QStringLiteral("Luca")},
+                                  {QStringLiteral("Cognome"), QString::fromLatin1(cognome)},
+                                  {QStringLiteral("Anno"), 2011},
+                                  {QStringLiteral("Ruolo"), QStringLiteral("Difensore")},
+                                  {QStringLiteral("Telefono"), QString()},
+                                  {QStringLiteral("Attivo"), 1},
+                                  {QStringLiteral("FotoStr"), QString()}};
+            QVERIFY(DaoGiocatore::insert_giocatore(kept->getId(), row, QDateTime::currentDateTime()) > 0);
+        }
+        DaoStagione::eliminaStagioneById(gone->getId());
+        if (stored == QLatin1String("existing"))
+            stored = QString::number(kept->getId());
+        else if (stored == QLatin1String("deleted"))
+            stored = QString::number(gone->getId());
+        if (!stored.isNull())
+            DaoConfig::set_config(QStringLiteral("stagione_open"), stored);
+        App::closeConnection();
+        App::getSession().remove(QStringLiteral("cur_stagione"));
+
+        DocumentClass doc(startUpTable());
+        const Session &session = App::getSession();
+        QCOMPARE(session.exists(QStringLiteral("cur_stagione")), found);
+        if (found) {
+            const auto current = session.value<Stagione>(QStringLiteral("cur_stagione"));
+            QCOMPARE(current.getId(), kept->getId());
+            QCOMPARE(current.getSocieta(), QStringLiteral("ASD Orvalda"));
+            QCOMPARE(current.getGiocatori().size(), 2);
+        }
+        App::getSession().remove(QStringLiteral("cur_stagione"));
     }
 
     void shareSetUp_data()

@@ -3,7 +3,10 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Platform.h"
+#include "Session.h"
 #include "Version.h"
+#include "dao/DaoConfig.h"
+#include "dao/DaoStagione.h"
 #include "utils/ErrorGuard.h"
 #include "utils/FileManager.h"
 
@@ -11,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <cmath>
 #include <exception>
+#include <limits>
 
 const QString StartUp::SOCIAL_APP_ID = QStringLiteral("orvalda-coach");
 
@@ -63,6 +68,9 @@ void StartUp::prepareData()
     if (Version::prepareDatabase() != 0)
         return;
 
+    if (const std::optional<Stagione> stagione = get_ultima_stagione_aperta())
+        App::getSession().set(QStringLiteral("cur_stagione"), QVariant::fromValue(*stagione));
+
     // The folder tree, in this order, each created where missing.
     FileManager::getOrvaldaFolder();
     FileManager::getBackupFolder();
@@ -77,6 +85,19 @@ void StartUp::prepareData()
     FileManager::getLavagnaEserciziGIOFolder();
     FileManager::getLavagnaEserciziCONFolder();
     FileManager::getLavagnaEserciziPALFolder();
+}
+
+std::optional<Stagione> StartUp::get_ultima_stagione_aperta()
+{
+    const QString stored = DaoConfig::get_config(QStringLiteral("stagione_open"));
+    if (stored.isNull())
+        return std::nullopt;
+    // The value is read as a number; one that is no whole number names no season.
+    bool ok = false;
+    const double value = stored.trimmed().toDouble(&ok);
+    if (!ok || value == -1 || value != std::trunc(value) || std::abs(value) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return DaoStagione::getStagioneById(int(value));
 }
 
 bool StartUp::setUpShare()

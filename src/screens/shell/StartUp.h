@@ -1,7 +1,11 @@
 #pragma once
 
+#include "entity/Stagione.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class DocumentClass;
 
@@ -23,6 +27,9 @@ public:
     // The data set-up, the share set-up and the keyboard step, then the intro.
     void start();
     void keyboard_patch();
+    // The season opened last (configuration key stagione_open) with its players; nullopt when the
+    // key is missing, holds -1 or names no season.
+    static std::optional<Stagione> get_ultima_stagione_aperta();
 
 private:
     void prepareData();
