@@ -3,10 +3,13 @@
 #include "styles/OrvaldaStyle.h"
 
 #include <QFont>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <cmath>
 
@@ -156,35 +159,68 @@ void ShellArt::paintBall(QPainter &p, QPointF centre, qreal r, qreal angleDegree
     p.restore();
 }
 
-void ShellArt::paintTitle(QPainter &p, qreal opacity, qreal lift, qreal taglineOpacity)
+void ShellArt::paintTitle(QPainter &p)
 {
     p.save();
-    p.setRenderHint(QPainter::TextAntialiasing);
     QFont title(fontFamily());
     title.setPixelSize(132);
     title.setBold(true);
     title.setLetterSpacing(QFont::PercentageSpacing, 104);
     p.setFont(title);
-    const QRectF titleBox(0, 150 + lift, StageW, 160);
-    p.setOpacity(opacity * 0.45);
-    p.setPen(QColor(0, 0, 0));
+    const QRectF titleBox(0, 150, StageW, 160);
+    p.setPen(QColor(0, 0, 0, 115));
     p.drawText(titleBox.translated(4, 5), Qt::AlignCenter, QStringLiteral("Orvalda"));
-    p.setOpacity(opacity);
     p.setPen(Qt::white);
     p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("Orvalda"));
+    p.restore();
+}
 
+void ShellArt::paintTagline(QPainter &p)
+{
+    p.save();
     QFont tagline(fontFamily());
     tagline.setPixelSize(30);
     p.setFont(tagline);
-    const QRectF taglineBox(0, 292, StageW, 44);
-    p.setOpacity(taglineOpacity * 0.45);
-    p.setPen(Qt::black);
-    p.drawText(taglineBox.translated(2, 3), Qt::AlignCenter,
-               QStringLiteral("Squadra · Allenamenti · Partite · Statistiche"));
-    p.setOpacity(taglineOpacity);
+    const QString text = QStringLiteral("Squadra · Allenamenti · Partite · Statistiche");
+    const QRectF box(0, 292, StageW, 44);
+    p.setPen(QColor(0, 0, 0, 115));
+    p.drawText(box.translated(2, 3), Qt::AlignCenter, text);
     p.setPen(QColor(0xf2, 0xf7, 0xee));
-    p.drawText(taglineBox, Qt::AlignCenter, QStringLiteral("Squadra · Allenamenti · Partite · Statistiche"));
+    p.drawText(box, Qt::AlignCenter, text);
     p.restore();
+}
+
+void ShellArt::drawLayer(QPainter &p, Layer layer, QPointF offset)
+{
+    // One picture per layer and device scale (the window's scaling of the stage included), so the
+    // copy is pixel for pixel and stays sharp.
+    const qreal scale = qMax<qreal>(0.1, p.deviceTransform().m11());
+    static QHash<QPair<int, int>, QPixmap> cache;
+    const QPair<int, int> key(int(layer), qRound(scale * 1000));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 12)
+            cache.clear();
+        QPixmap pixmap(QSize(qCeil(StageW * scale), qCeil(StageH * scale)));
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        switch (layer) {
+        case Layer::Lines:
+            paintLines(painter);
+            break;
+        case Layer::Title:
+            paintTitle(painter);
+            break;
+        case Layer::Tagline:
+            paintTagline(painter);
+            break;
+        }
+        painter.end();
+        it = cache.insert(key, pixmap);
+    }
+    p.drawPixmap(offset, *it);
 }
 
 void ShellArt::paintShade(QPainter &p, qreal amount)

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QString>
 
+class QPixmap;
+
 class QPainter;
 
 // The art of the start-up screens, drawn in stage coordinates: a pitch seen from above, a ball,
@@ -23,9 +25,20 @@ public:
     static void paintLines(QPainter &p, qreal revealRadius = -1);
     static void paintBall(QPainter &p, QPointF centre, qreal radius, qreal angleDegrees);
     // "Orvalda" and its line beneath, centred on the stage.
-    static void paintTitle(QPainter &p, qreal opacity, qreal lift, qreal taglineOpacity);
+    static void paintTitle(QPainter &p);
+    static void paintTagline(QPainter &p);
     // Darkens the edges of the stage, and the whole of it by the given amount (0 to 1).
     static void paintShade(QPainter &p, qreal amount);
+
+    // The still parts drawn once for the painter's scale and kept: stroked lines and large text
+    // cost more to draw than to copy, and the intro draws them at every frame.
+    enum class Layer
+    {
+        Lines,
+        Title,
+        Tagline
+    };
+    static void drawLayer(QPainter &p, Layer layer, QPointF offset = QPointF());
 
     static QPointF centreSpot();
     static QRectF pitchRect();

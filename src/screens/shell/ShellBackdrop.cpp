@@ -17,6 +17,6 @@ void ShellBackdrop::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     ShellArt::paintGrass(p);
-    ShellArt::paintLines(p);
+    ShellArt::drawLayer(p, ShellArt::Layer::Lines);
     ShellArt::paintShade(p, m_shade);
 }
