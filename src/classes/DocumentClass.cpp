@@ -321,25 +321,23 @@ bool DocumentClass::enter(const QString &sceneName, int position)
     m_placed = placedNow;
     restack();
 
-    for (const Placed &placed : std::as_const(m_placed)) {
-        Screen *screen = placed.screen;
-        ErrorGuard::run(screen->metaObject()->className(), [&] { screen->positionShown(position); });
+    // A step may enter another position itself; what it leaves behind is not touched afterwards.
+    const QList<Placed> placedHere = m_placed;
+    for (const Placed &p : placedHere) {
+        if (Screen *screen = p.screen)
+            ErrorGuard::run(screen->metaObject()->className(), [&] { screen->positionShown(position); });
         if (generation != m_generation)
             return true;
     }
 
-    const SceneTable::Entry *owner = nullptr;
-    for (const SceneTable::Entry &entry : scene->entries) {
-        if (entry.steps.contains(position))
-            owner = &entry;
-    }
+    const SceneTable::Entry *owner = m_table.stepOwner(scene->name, position);
     if (!owner)
         return true;
     if (owner->steps.value(position) == SceneTable::Holds)
         hold();
-    for (const Placed &placed : std::as_const(m_placed)) {
-        if (placed.entry == owner) {
-            Screen *screen = placed.screen;
+    for (const Placed &p : placedHere) {
+        if (p.entry == owner && p.screen) {
+            Screen *screen = p.screen;
             ErrorGuard::run(screen->metaObject()->className(), [&] { screen->setUp(position); });
             break;
         }

@@ -13,7 +13,7 @@ AnimazioneScreen::AnimazioneScreen(DocumentClass &window)
     animazione_via->setObjectName(QStringLiteral("animazione_via"));
     animazione_via->setCursor(Qt::PointingHandCursor);
     animazione_via->setGeometry(520, 600, 240, 68);
-    OrvaldaStyle::setVariant(animazione_via, OrvaldaStyle::Variant::Confirm);
+    OrvaldaStyle::setVariant(animazione_via, OrvaldaStyle::Variant::Option);
     animazione_via->hide();
 
     timer_animazione.setSingleShot(true);
