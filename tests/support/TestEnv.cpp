@@ -62,6 +62,7 @@ std::unique_ptr<PlatformCamera> FakePlatform::defaultCamera()
     if (!cameraPresent)
         return nullptr;
     auto made = std::make_unique<FakeCamera>();
+    made->refuseMode = cameraModeRefusal;
     camera = made.get();
     return made;
 }

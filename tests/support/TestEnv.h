@@ -92,6 +92,8 @@ public:
     int cameraRequests = 0;
     // When set, a camera access request cannot be made and fails with this text.
     QString cameraRequestError;
+    // Cameras handed out refuse their capture mode with this text, when set.
+    QString cameraModeRefusal;
     // The answer to the last camera request, for the test to give.
     std::function<void(bool)> pendingCameraAnswer;
     // The last camera handed out.

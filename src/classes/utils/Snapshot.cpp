@@ -6,10 +6,44 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 const QString Extension = QStringLiteral(".jpg");
+
+// The bytes go to a hidden file beside the target, which is renamed over it only once they are all
+// written and closed: a failed write leaves the earlier picture (or none) under the name, never a
+// broken one. Unlike QSaveFile this does not wait for the disk to confirm (fdatasync), which would
+// hold the screen for many milliseconds on every save; the replace-by-rename is the file system's.
+bool writeIntoPlace(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
+        qDebug().noquote() << "snapshot: cannot write" << path << temp.errorString();
+        return false;
+    }
+    temp.close();
+    if (temp.error() != QFileDevice::NoError) {
+        qDebug().noquote() << "snapshot: cannot write" << path << temp.errorString();
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temp.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                            error);
+    if (error) {
+        qDebug().noquote() << "snapshot: cannot write" << path << QString::fromStdString(error.message());
+        return false;
+    }
+    temp.setAutoRemove(false);
+    // QTemporaryFile makes its file readable by its owner only; a picture is an ordinary file.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
+    return true;
+}
 
 bool startsWith(const QString &name, const char *prefix)
 {
@@ -33,11 +67,8 @@ std::optional<QString> Snapshot::save_bitmapdata(const QImage &picture, const QS
     if (bytes.isEmpty())
         return std::nullopt;
     const QString path = QDir(folder).absoluteFilePath(name + Extension);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qDebug().noquote() << "snapshot: cannot write" << path << file.errorString();
+    if (!writeIntoPlace(path, bytes))
         return std::nullopt;
-    }
     return QDir::toNativeSeparators(path);
 }
 
