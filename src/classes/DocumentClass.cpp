@@ -3,6 +3,9 @@
 #include "screens/EmptyScreen.h"
 #include "screens/Screen.h"
 #include "screens/StageLayer.h"
+#include "screens/seasons/CreaStagioneScreen.h"
+#include "screens/seasons/SceltaStagioneScreen.h"
+#include "screens/seasons/StagioniScreen.h"
 #include "screens/shell/AnimazioneScreen.h"
 #include "screens/shell/ErroreMemoriaScreen.h"
 #include "screens/shell/InizioScreen.h"
@@ -36,7 +39,7 @@ SceneTable DocumentClass::sceneTable()
         SceneTable::Scene &home = t.scene(QStringLiteral("home"), 34);
         home.add<EmptyScreen>(1, 34).setUp(1, Step::Holds); // home screen: season bar, home buttons
         home.add<EmptyScreen>(2, 5);                        // slide into the seasons panel
-        home.add<EmptyScreen>(6).setUp(6, Step::Holds);     // seasons panel
+        home.add<StagioniScreen>(6).setUp(6, Step::Holds);   // seasons panel
         home.add<EmptyScreen>(7, 11);                       // slide into the trainings list
         home.add<EmptyScreen>(12).setUp(12, Step::Holds);   // trainings list
         home.add<EmptyScreen>(13, 17);                      // slide into the matches list
@@ -127,8 +130,8 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &season = t.scene(QStringLiteral("stagionemodifica"), 3);
-        season.add<EmptyScreen>(1).setUp(1); // last season or a new one
-        season.add<EmptyScreen>(2).setUp(2); // season creation
+        season.add<SceltaStagioneScreen>(1).setUp(1); // last season or a new one
+        season.add<CreaStagioneScreen>(2).setUp(2);   // season creation
         season.add<EmptyScreen>(3).setUp(3); // squad editor
     }
     t.scene(QStringLiteral("statistichegiocatori"), 1).add<EmptyScreen>(1).setUp(1);

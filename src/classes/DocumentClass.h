@@ -109,6 +109,9 @@ public:
     // The pictures lying directly in the exercise board folder, listed by the training editor's
     // phases tab for the training report's attachment pages.
     QList<QFileInfo> currentEserc;
+    // The earlier season chosen as template on the season choice, read with its players: held until
+    // the squad editor of the new season has copied them, or the creation form is cancelled.
+    std::optional<Stagione> template_stagione;
     // Unsaved changes of whichever editor is shown, and of the match editor's header tab.
     bool modified = false;
     bool modified_header = false;

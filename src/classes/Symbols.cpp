@@ -97,6 +97,16 @@ const QMap<int, int> &Symbols::LIVELLO_CAT()
     return table;
 }
 
+const QMap<int, QString> &Symbols::NOME_LIVELLO()
+{
+    static const QMap<int, QString> table = {
+        {LIVELLO_PRINC, QStringLiteral("Principiante")},
+        {LIVELLO_INTER, QStringLiteral("Intermedio")},
+        {LIVELLO_AVANZ, QStringLiteral("Avanzato")},
+    };
+    return table;
+}
+
 const QMap<int, QString> &Symbols::NOME_PAR()
 {
     static const QMap<int, QString> table = {

@@ -45,6 +45,8 @@ public:
     static constexpr int LIVELLO_PRINC = 0;
     static constexpr int LIVELLO_INTER = 1;
     static constexpr int LIVELLO_AVANZ = 2;
+    // Level -> its name.
+    static const QMap<int, QString> &NOME_LIVELLO();
 
     // Bib colour of a present player (presenze_allenamento.casacca), as the attendance editor names them.
     static constexpr int CASACCA_NO = 0;

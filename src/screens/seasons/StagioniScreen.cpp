@@ -1,0 +1,167 @@
+#include "StagioniScreen.h"
+
+#include "App.h"
+#include "DocumentClass.h"
+#include "Session.h"
+#include "dao/DaoConfig.h"
+#include "dao/DaoStagione.h"
+#include "gui/StagioneLineGui.h"
+#include "gui/TouchList.h"
+#include "styles/OrvaldaStyle.h"
+#include "tools/Popup_si_annulla.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QString CurStagione = QStringLiteral("cur_stagione");
+const QString StagioneOpen = QStringLiteral("stagione_open");
+
+constexpr int PanelLeft = 232;
+constexpr int PanelTop = 100;
+constexpr int PanelWidth = 1024;
+constexpr int Pad = 24;
+constexpr int ListTop = 86;
+constexpr int Border = 2;
+constexpr int ButtonsLeft = Pad + StagioniScreen::LIST_WIDTH + 2 * Border + Pad;
+constexpr int ButtonWidth = PanelWidth - ButtonsLeft - Pad;
+constexpr int ButtonHeight = 76;
+
+QPushButton *panelButton(const QString &name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent,
+                         int top)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    OrvaldaStyle::setVariant(button, variant);
+    button->setGeometry(ButtonsLeft, top, ButtonWidth, ButtonHeight);
+    return button;
+}
+} // namespace
+
+StagioniScreen::StagioniScreen(DocumentClass &window) : Screen(window), m_pannello(new QFrame(this))
+{
+    m_pannello->setObjectName(QStringLiteral("pannello_stagioni"));
+    const int listBoxHeight = LIST_HEIGHT + 2 * Border;
+    m_pannello->setGeometry(PanelLeft, PanelTop, PanelWidth, ListTop + listBoxHeight + Pad);
+
+    auto *titolo = new QLabel(QStringLiteral("Le tue stagioni"), m_pannello);
+    titolo->setProperty("role", QStringLiteral("title"));
+    titolo->setGeometry(Pad + 4, 22, LIST_WIDTH, 44);
+
+    back_stag_list = new QFrame(m_pannello);
+    back_stag_list->setObjectName(QStringLiteral("back_stag_list"));
+    back_stag_list->setGeometry(Pad, ListTop, LIST_WIDTH + 2 * Border, listBoxHeight);
+    m_vuoto = new QLabel(QStringLiteral("Nessuna stagione salvata.\nCreane una con \u00ABNuova stagione\u00BB."),
+                         back_stag_list);
+    m_vuoto->setObjectName(QStringLiteral("vuoto_stag_list"));
+    m_vuoto->setAlignment(Qt::AlignCenter);
+    m_vuoto->setGeometry(back_stag_list->rect());
+    m_vuoto->hide();
+
+    caricastagione_btn = panelButton(QStringLiteral("caricastagione_btn"), QStringLiteral("Carica stagione"),
+                                     OrvaldaStyle::Variant::Confirm, m_pannello, ListTop);
+    creastagione_btn = panelButton(QStringLiteral("creastagione_btn"), QStringLiteral("Nuova stagione"),
+                                   OrvaldaStyle::Variant::Primary, m_pannello, ListTop + ButtonHeight + 16);
+    cancellastagione_bnt =
+        panelButton(QStringLiteral("cancellastagione_bnt"), QStringLiteral("Elimina stagione"),
+                    OrvaldaStyle::Variant::Danger, m_pannello, ListTop + listBoxHeight - ButtonHeight);
+}
+
+void StagioniScreen::setUp(int)
+{
+    scelta_stagione = nullptr;
+    delete stag_touchl;
+    stag_touchl = new TouchList(LIST_WIDTH, LIST_HEIGHT, back_stag_list);
+    stag_touchl->move(Border, Border);
+    connect(stag_touchl, &TouchList::itemSelected, this, [this](TouchListItem *item) {
+        ErrorGuard::run("StagioniScreen::handleStagSelected", [&] { handleStagSelected(item); });
+    });
+    refresh_list_stagioni();
+    stag_touchl->show();
+
+    wire(caricastagione_btn, &StagioniScreen::carica_stagione);
+    wire(creastagione_btn, &StagioniScreen::crea_stagione);
+    wire(cancellastagione_bnt, &StagioniScreen::cancella_stagione);
+}
+
+void StagioniScreen::refresh_list_stagioni()
+{
+    stag_touchl->removeListItems();
+    const QList<Stagione> stagioni = DaoStagione::getAllStagioni();
+    for (int i = 0; i < stagioni.size(); ++i) {
+        auto *row = new StagioneLineGui(stagioni.at(i));
+        row->setIndex(i);
+        stag_touchl->addListItem(row);
+    }
+    m_vuoto->setVisible(stagioni.isEmpty());
+    m_vuoto->raise();
+}
+
+void StagioniScreen::handleStagSelected(TouchListItem *item)
+{
+    auto *row = qobject_cast<StagioneLineGui *>(item);
+    if (!row)
+        return;
+    if (scelta_stagione && scelta_stagione != row)
+        scelta_stagione->unselect();
+    row->select();
+    scelta_stagione = row;
+}
+
+void StagioniScreen::carica_stagione()
+{
+    if (!scelta_stagione)
+        return;
+    const int id = scelta_stagione->getStagione().getId();
+    Session &session = App::getSession();
+    const auto current = session.value<Stagione>(CurStagione);
+    if (session.exists(CurStagione) && current.getId() == id) {
+        doc().showPosition(QStringLiteral("home"), 1);
+        return;
+    }
+    const std::optional<Stagione> stagione = DaoStagione::getStagioneById(id);
+    if (!stagione) {
+        // Gone since the panel was filled: nothing to make current; the list shows what is left.
+        refresh_list_stagioni();
+        scelta_stagione = nullptr;
+        return;
+    }
+    session.set(CurStagione, QVariant::fromValue(*stagione));
+    // The physical-test record belonged to the season that was current.
+    session.set(QStringLiteral("test"), QVariant());
+    DaoConfig::set_config(StagioneOpen, QString::number(id));
+    doc().showPosition(QStringLiteral("home"), 1);
+}
+
+void StagioniScreen::crea_stagione()
+{
+    doc().showPosition(QStringLiteral("stagionemodifica"), 1);
+}
+
+void StagioniScreen::cancella_stagione()
+{
+    if (!scelta_stagione)
+        return;
+    const int id = scelta_stagione->getStagione().getId();
+    auto *domanda = new Popup_si_annulla(QStringLiteral("Sei sicuro?"));
+    QPointer<StagioniScreen> self(this);
+    domanda->onSi([self, id] {
+        if (self)
+            self->elimina(id);
+    });
+    domanda->addTo(doc().popupLayer());
+}
+
+void StagioniScreen::elimina(int id)
+{
+    Session &session = App::getSession();
+    if (session.exists(CurStagione) && session.value<Stagione>(CurStagione).getId() == id) {
+        session.set(CurStagione, QVariant());
+        DaoConfig::set_config(StagioneOpen, QStringLiteral("-1"));
+    }
+    DaoStagione::eliminaStagioneById(id);
+    doc().showPosition(QStringLiteral("home"), 1);
+}
