@@ -1,9 +1,11 @@
-// Saving a full 1280x800 report view (capture, encode at quality 70, write) against cjpeg encoding
-// the same pixels from a PPM file, both measured here in one run. Prints figures only.
+// Saving a full 1280x800 report view in the application's style (capture, encode at quality 70,
+// write) against cjpeg encoding the same pixels from a PPM file, both measured here in one run, with
+// the capture and the encode-and-write parts apart. Prints figures only.
 #include "App.h"
 #include "Database.h"
 #include "Platform.h"
 #include "dao/DaoConfig.h"
+#include "styles/OrvaldaStyle.h"
 #include "utils/Snapshot.h"
 
 #include <QApplication>
@@ -80,6 +82,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    OrvaldaStyle::apply(app);
     QTemporaryDir dir;
     BenchPlatform platform(dir.path());
     QDir().mkpath(platform.documentsFolder());
@@ -104,12 +107,15 @@ int main(int argc, char **argv)
     }
 
     const int rounds = 30;
-    QList<double> ours, theirs, capture;
+    QList<double> ours, theirs, capture, writing;
     for (int i = 0; i < rounds + 3; ++i) {
         QElapsedTimer t;
         t.start();
         const QImage shot = Snapshot::capture(page);
         const double c = t.nsecsElapsed() / 1e6;
+        t.restart();
+        Snapshot::save_bitmapdata(shot, platform.documentsFolder(), QStringLiteral("Stat_giocatori bitmap %1").arg(i));
+        const double w = t.nsecsElapsed() / 1e6;
         t.restart();
         // Each round writes a new file, as saving a new report page does.
         const auto path =
@@ -131,12 +137,14 @@ int main(int argc, char **argv)
         if (i >= 3) { // the first rounds warm caches up
             ours << s;
             capture << c;
+            writing << w;
             theirs << j;
         }
     }
     std::printf("1280x800 view, quality 70, %d rounds                median     best\n", rounds);
     std::printf("  Snapshot::save (capture + encode + write) %8.2f ms %8.2f ms\n", median(ours), best(ours));
-    std::printf("  of which the capture                      %8.2f ms %8.2f ms\n", median(capture), best(capture));
+    std::printf("  capture alone                             %8.2f ms %8.2f ms\n", median(capture), best(capture));
+    std::printf("  encode + write alone (save_bitmapdata)    %8.2f ms %8.2f ms\n", median(writing), best(writing));
     if (cjpeg.isEmpty()) {
         std::printf("  cjpeg not found (Debian package libjpeg-turbo-progs)\n");
         return 0;
@@ -144,5 +152,7 @@ int main(int argc, char **argv)
     std::printf("  cjpeg from the PPM file (whole process)   %8.2f ms %8.2f ms\n", median(theirs), best(theirs));
     std::printf("  ratio save / cjpeg                        %8.2f    %8.2f\n", median(ours) / median(theirs),
                 best(ours) / best(theirs));
+    std::printf("  ratio encode + write / cjpeg              %8.2f    %8.2f\n", median(writing) / median(theirs),
+                best(writing) / best(theirs));
     return 0;
 }

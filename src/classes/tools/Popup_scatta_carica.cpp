@@ -158,10 +158,10 @@ void Popup_scatta_carica::buildLoadPage()
     const Tool tools[] = {
         {"zoom_out", "zoom_out", [this] { zoom(-1); }},
         {"zoom_in", "zoom_in", [this] { zoom(1); }},
-        {"logo_left_btn", "left", [this] { move(-MOVE_STEP, 0); }},
-        {"logo_up_btn", "up", [this] { move(0, -MOVE_STEP); }},
-        {"logo_down_btn", "down", [this] { move(0, MOVE_STEP); }},
-        {"logo_right_btn", "right", [this] { move(MOVE_STEP, 0); }},
+        {"logo_left_btn", "left", [this] { nudge(-MOVE_STEP, 0); }},
+        {"logo_up_btn", "up", [this] { nudge(0, -MOVE_STEP); }},
+        {"logo_down_btn", "down", [this] { nudge(0, MOVE_STEP); }},
+        {"logo_right_btn", "right", [this] { nudge(MOVE_STEP, 0); }},
     };
     int x = 28;
     for (const Tool &t : tools) {
@@ -270,7 +270,7 @@ void Popup_scatta_carica::zoom(int steps)
     m_bmpBack->setPictureRect(QRectF(r.x() - (w - r.width()) / 2, r.y() - (h - r.height()) / 2, w, h));
 }
 
-void Popup_scatta_carica::move(double dx, double dy)
+void Popup_scatta_carica::nudge(double dx, double dy)
 {
     if (m_bmpBack->hasPicture())
         m_bmpBack->moveHolder(QPointF(dx, dy));

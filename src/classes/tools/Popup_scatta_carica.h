@@ -82,7 +82,8 @@ private:
     void goto_carica();
     void rollImageSelected(const QImage &picture);
     void zoom(int steps);
-    void move(double dx, double dy);
+    // An arrow button: moves the holder by one step.
+    void nudge(double dx, double dy);
     void ok_carica();
     void annulla_carica();
     void goto_scatta();
