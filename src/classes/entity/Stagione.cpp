@@ -1,16 +1,14 @@
 #include "Stagione.h"
 
-#include "App.h"
 #include "Symbols.h"
 #include "dao/DaoGiocatore.h"
 #include "utils/FileManager.h"
-#include "utils/JpegEncoder.h"
+#include "utils/Snapshot.h"
 #include "utils/StringUtility.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 const QString Stagione::FOTO_SQUADRA = QStringLiteral("squadra.jpg");
 const QString Stagione::FOTO_LOGO = QStringLiteral("logo_squadra.jpg");
@@ -66,13 +64,8 @@ std::optional<QString> Stagione::existingFile(const QString &name) const
 
 bool Stagione::savePicture(const QString &name, const QImage &picture) const
 {
-    const QByteArray bytes = JpegEncoder::encode(picture, App::jpegQuality());
-    if (bytes.isEmpty())
-        return false;
-    QSaveFile file(QDir(getFolder()).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // One writer for every picture: encoded at the configured quality, renamed into place.
+    return Snapshot::save_bitmapdata(picture, getFolder(), QFileInfo(name).completeBaseName()).has_value();
 }
 
 void Stagione::deletePicture(const QString &name) const
