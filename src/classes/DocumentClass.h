@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entity/Partita.h"
 #include "entity/Stagione.h"
 #include "entity/Test.h"
 #include "screens/SceneTable.h"
@@ -100,8 +101,10 @@ public:
     // The current season's test record, read by the player's test sheet and the measurements
     // report as the screen entered before them left it.
     std::optional<Test> test;
-    // Still to come with the classes they hold: cur_par (the match being edited or reported, a
-    // Partita, with the match entities) and swfLoader (the board module shown, with the boards).
+    // The match being edited or reported; the match editor's assignments and result tabs use the
+    // value left by the tab entered before them.
+    std::optional<Partita> cur_par;
+    // Still to come with the class it holds: swfLoader (the board module shown, with the boards).
     // The current season's level and the training being edited (-1 for a new one), left by the
     // training editor's header tab for its other tabs.
     int livello_stag = 0;

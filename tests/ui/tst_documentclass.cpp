@@ -75,6 +75,34 @@ public:
     QPushButton *under_front;
 };
 
+// The match editor's header tab loads the match; the assignments tab reads what it left.
+class HeaderTab : public RecordingScreen
+{
+    Q_OBJECT
+public:
+    explicit HeaderTab(DocumentClass &window) : RecordingScreen(window) {}
+    void setUp(int position) override
+    {
+        RecordingScreen::setUp(position);
+        doc().cur_par = Partita(42, 7, QDateTime(), QStringLiteral("Campo comunale"), QString(),
+                                QStringLiteral("Orvalda"), QStringLiteral("Ospiti"));
+    }
+};
+
+QString g_matchSeen;
+
+class AssignmentsTab : public RecordingScreen
+{
+    Q_OBJECT
+public:
+    explicit AssignmentsTab(DocumentClass &window) : RecordingScreen(window) {}
+    void setUp(int position) override
+    {
+        RecordingScreen::setUp(position);
+        g_matchSeen = doc().cur_par ? doc().cur_par->getLuogo() : QStringLiteral("none");
+    }
+};
+
 // The whole table, every screen replaced by a recording one, the home run's and the tests menu's
 // by the two above.
 SceneTable recordingTable()
@@ -284,6 +312,20 @@ private slots:
         for (const QString &step : steps)
             goTo(doc, step);
         QCOMPARE(g_setUps, setUps);
+    }
+
+    void firstTabFirstHandsOnTheMatch()
+    {
+        TestEnv env;
+        SceneTable table = recordingTable();
+        table.replace<HeaderTab>(QStringLiteral("partitacrea"), 1);
+        table.replace<AssignmentsTab>(QStringLiteral("partitacrea"), 4);
+        DocumentClass doc(std::move(table), DocumentClass::Launch::Idle);
+        g_setUps.clear();
+        doc.showPosition(QStringLiteral("partitacrea"), 1);
+        doc.showPosition(QStringLiteral("partitacrea"), 4);
+        QCOMPARE(g_setUps, (QStringList{"partitacrea 1", "partitacrea 4"}));
+        QCOMPARE(g_matchSeen, QStringLiteral("Campo comunale"));
     }
 
     void nextAndPreviousStayInTheirScene()
