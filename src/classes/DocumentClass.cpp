@@ -3,6 +3,14 @@
 #include "screens/EmptyScreen.h"
 #include "screens/Screen.h"
 #include "screens/StageLayer.h"
+#include "screens/home/HomeMenuGallerie.h"
+#include "screens/home/HomeMenuImpostazioni.h"
+#include "screens/home/HomeMenuLavagne.h"
+#include "screens/home/HomeMenuStatistiche.h"
+#include "screens/home/HomeMenuTest.h"
+#include "screens/home/HomeMenuValutazioni.h"
+#include "screens/home/HomeScreen.h"
+#include "screens/home/HomeSlide.h"
 #include "screens/seasons/CreaStagioneScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
 #include "screens/seasons/StagioniScreen.h"
@@ -37,22 +45,30 @@ SceneTable DocumentClass::sceneTable()
 
     {
         SceneTable::Scene &home = t.scene(QStringLiteral("home"), 34);
-        home.add<EmptyScreen>(1, 34).setUp(1, Step::Holds); // home screen: season bar, home buttons
-        home.add<EmptyScreen>(2, 5);                        // slide into the seasons panel
-        home.add<StagioniScreen>(6).setUp(6, Step::Holds);   // seasons panel
-        home.add<EmptyScreen>(7, 11);                       // slide into the trainings list
-        home.add<EmptyScreen>(12).setUp(12, Step::Holds);   // trainings list
-        home.add<EmptyScreen>(13, 17);                      // slide into the matches list
-        home.add<EmptyScreen>(18).setUp(18, Step::Holds);   // matches list
-        home.add<EmptyScreen>(19, 23).setUp(19);            // slide into the statistics menu
-        home.add<EmptyScreen>(24).setUp(24, Step::Holds);   // statistics menu
-        home.add<EmptyScreen>(26).setUp(26);                // tests menu
-        home.add<EmptyScreen>(27).setUp(27);                // evaluations menu
-        home.add<EmptyScreen>(28).setUp(28);                // boards menu
-        home.add<EmptyScreen>(30).setUp(30);                // galleries menu
-        home.add<EmptyScreen>(32).setUp(32);                // links menu
-        home.add<EmptyScreen>(33).setUp(33);                // info menu
-        home.add<EmptyScreen>(34).setUp(34);                // settings menu
+        using From = HomeSlide::From;
+        using Icon = HomeArt::Icon;
+        auto slide = [](int first, int last, From from, Icon icon, const char *title, QRect target) {
+            return [=](DocumentClass &w) -> Screen * {
+                return new HomeSlide(w, first, last, from, icon, QString::fromUtf8(title), target);
+            };
+        };
+        home.add<HomeScreen>(1, 34).setUp(1, Step::Holds); // home screen: season bar, home buttons
+        home.add(2, 5, slide(2, 5, From::Top, Icon::Stagioni, "Stagioni", HomeArt::LIST_PANEL));
+        home.add<StagioniScreen>(6).setUp(6, Step::Holds); // seasons panel
+        home.add(7, 11, slide(7, 11, From::Left, Icon::Allenamenti, "Allenamenti", HomeArt::LIST_PANEL));
+        home.add<EmptyScreen>(12).setUp(12, Step::Holds); // trainings list
+        home.add(13, 17, slide(13, 17, From::Left, Icon::Partite, "Partite", HomeArt::LIST_PANEL));
+        home.add<EmptyScreen>(18).setUp(18, Step::Holds); // matches list
+        home.add(19, 23, slide(19, 23, From::Left, Icon::Statistiche, "Statistiche", HomeMenu::cardRect(5)))
+            .setUp(19); // its step does nothing
+        home.add<HomeMenuStatistiche>(24).setUp(24, Step::Holds);
+        home.add<HomeMenuTest>(26).setUp(26);
+        home.add<HomeMenuValutazioni>(27).setUp(27);
+        home.add<HomeMenuLavagne>(28).setUp(28);
+        home.add<HomeMenuGallerie>(30).setUp(30, Step::Holds);
+        home.add<EmptyScreen>(32).setUp(32); // links menu
+        home.add<EmptyScreen>(33).setUp(33); // info menu
+        home.add<HomeMenuImpostazioni>(34).setUp(34);
         // 25, 29 and 31 are vacant.
     }
     {

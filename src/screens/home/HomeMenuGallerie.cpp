@@ -1,0 +1,30 @@
+#include "HomeMenuGallerie.h"
+
+#include "DocumentClass.h"
+
+HomeMenuGallerie::HomeMenuGallerie(DocumentClass &window)
+    : HomeMenu(window, HomeArt::Icon::Galleria, QStringLiteral("Galleria"), 2)
+{
+    galleria_lavagne = addVoce("galleria_lavagne", HomeArt::Icon::Lavagne, QStringLiteral("Esercizi e lavagne"),
+                               QStringLiteral("Le immagini salvate dalle lavagne e gli esercizi"));
+    galleria_stagione = addVoce("galleria_stagione", HomeArt::Icon::Immagine, QStringLiteral("Immagini della stagione"),
+                                QStringLiteral("I report e le immagini salvati nella stagione corrente"));
+}
+
+void HomeMenuGallerie::setUp(int)
+{
+    wire(galleria_lavagne, &HomeMenuGallerie::apri_galleria_lavagne);
+    wire(galleria_stagione, &HomeMenuGallerie::apri_galleria_stagione);
+}
+
+void HomeMenuGallerie::apri_galleria_lavagne()
+{
+    apri(QStringLiteral("galleria_esercizio"), 1);
+}
+
+void HomeMenuGallerie::apri_galleria_stagione()
+{
+    if (!stagioneCaricata())
+        return;
+    apri(QStringLiteral("galleria_stagione"), 1);
+}
