@@ -46,26 +46,26 @@ SceneTable DocumentClass::sceneTable()
     {
         SceneTable::Scene &home = t.scene(QStringLiteral("home"), 34);
         using From = HomeSlide::From;
-        using Icon = HomeArt::Icon;
-        auto slide = [](int first, int last, From from, Icon icon, const char *title, QRect target) {
+        auto slide = [](int first, int last, From from, const char *title, QRect target,
+                        std::optional<HomeArt::Icon> icon = std::nullopt) {
             return [=](DocumentClass &w) -> Screen * {
-                return new HomeSlide(w, first, last, from, icon, QString::fromUtf8(title), target);
+                return new HomeSlide(w, first, last, from, QString::fromUtf8(title), target, icon);
             };
         };
         home.add<HomeScreen>(1, 34).setUp(1, Step::Holds); // home screen: season bar, home buttons
-        home.add(2, 5, slide(2, 5, From::Top, Icon::Stagioni, "Stagioni", HomeArt::LIST_PANEL));
+        home.add(2, 5, slide(2, 5, From::Top, "Le tue stagioni", HomeArt::LIST_PANEL));
         home.add<StagioniScreen>(6).setUp(6, Step::Holds); // seasons panel
-        home.add(7, 11, slide(7, 11, From::Left, Icon::Allenamenti, "Allenamenti", HomeArt::LIST_PANEL));
+        home.add(7, 11, slide(7, 11, From::Left, "Allenamenti", HomeArt::LIST_PANEL));
         home.add<EmptyScreen>(12).setUp(12, Step::Holds); // trainings list
-        home.add(13, 17, slide(13, 17, From::Left, Icon::Partite, "Partite", HomeArt::LIST_PANEL));
+        home.add(13, 17, slide(13, 17, From::Left, "Partite", HomeArt::LIST_PANEL));
         home.add<EmptyScreen>(18).setUp(18, Step::Holds); // matches list
-        home.add(19, 23, slide(19, 23, From::Left, Icon::Statistiche, "Statistiche", HomeMenu::cardRect(5)))
+        home.add(19, 23, slide(19, 23, From::Left, "Statistiche", HomeMenu::cardRect(5), HomeArt::Icon::Statistiche))
             .setUp(19); // its step does nothing
         home.add<HomeMenuStatistiche>(24).setUp(24, Step::Holds);
         home.add<HomeMenuTest>(26).setUp(26);
         home.add<HomeMenuValutazioni>(27).setUp(27);
         home.add<HomeMenuLavagne>(28).setUp(28);
-        home.add<HomeMenuGallerie>(30).setUp(30, Step::Holds);
+        home.add<HomeMenuGallerie>(30).setUp(30);
         home.add<EmptyScreen>(32).setUp(32); // links menu
         home.add<EmptyScreen>(33).setUp(33); // info menu
         home.add<HomeMenuImpostazioni>(34).setUp(34);

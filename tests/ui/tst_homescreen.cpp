@@ -7,6 +7,7 @@
 #include "screens/home/PhotoFrame.h"
 #include "screens/home/SeasonBar.h"
 #include "styles/OrvaldaStyle.h"
+#include "tools/Popup_scatta_carica.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/FileManager.h"
 #include "utils/JpegEncoder.h"
@@ -42,6 +43,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
 };
+
+// Loads a picture in the popup through the file dialog and takes the crop.
+void choosePhoto(Window &win, Popup_scatta_carica *popup, const QImage &photo)
+{
+    win.tap(popup->findChild<QPushButton *>(QStringLiteral("goto_carica_btn")));
+    const QString path = QDir(win.env.documents()).filePath(QStringLiteral("scelta.png"));
+    QVERIFY(photo.save(path));
+    win.env.platform().chooseFile(path);
+    win.tap(popup->findChild<QPushButton *>(QStringLiteral("ok_carica_btn")));
+}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -339,6 +350,86 @@ private slots:
         if (shown)
             QCOMPARE(home->inserisci_fotomister_mc->picture().size(), QSize(525, 700));
         QCOMPARE(win.timedMessages(), messages);
+    }
+
+    // The coach photo through its popup: chosen, shown at once, written as mister.jpg; the same
+    // popup on the next tap; deleted after the question. A new entry makes a new popup.
+    void coachPhotoChosenAndDeleted()
+    {
+        Window win;
+        win.w().showPosition(Home, 1);
+        auto *home = win.w().screen<HomeScreen>();
+        QVERIFY(home->inserisci_fotomister_mc->isEmpty());
+
+        win.tap(home->inserisci_fotomister_mc);
+        QPointer<Popup_scatta_carica> popup = home->pp_scatta_foto_mister;
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->kind(), QStringLiteral("faccia"));
+        QVERIFY(popup->getBitmapData().isNull());
+        choosePhoto(win, popup, picture(QSize(600, 800), Qt::darkGreen));
+
+        QCOMPARE(home->inserisci_fotomister_mc->picture().size(), QSize(525, 700));
+        const QString file = QDir(FileManager::getOrvaldaFolder()).filePath(QStringLiteral("mister.jpg"));
+        QCOMPARE(App::getFotoMisterFile(), std::optional<QString>(file));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("\xFF\xD8") && bytes.mid(6, 4) == "JFIF");
+        QCOMPARE(QImage::fromData(bytes).size(), QSize(525, 700));
+
+        win.tap(popup->findChild<QPushButton *>(QStringLiteral("esci_btn")));
+        QVERIFY(!popup->isVisible());
+        win.tap(home->inserisci_fotomister_mc);
+        QCOMPARE(home->pp_scatta_foto_mister.data(), popup.data());
+        QVERIFY(popup->isVisible());
+
+        win.tap(popup->findChild<QPushButton *>(QStringLiteral("elimina_btn")));
+        auto *question = popup->findChild<Popup_si_annulla *>();
+        QVERIFY(question);
+        win.tap(question->si_btn());
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(home->inserisci_fotomister_mc->isEmpty());
+        QVERIFY(home->imgMisterBD.isNull());
+        QVERIFY(win.timedMessages().isEmpty());
+        win.tap(popup->findChild<QPushButton *>(QStringLiteral("esci_btn")));
+
+        // At the next start the photo is read back from the file.
+        QVERIFY(writeFile(file, JpegEncoder::encode(picture(QSize(525, 700), Qt::yellow), 80)));
+        win.w().showPosition(Home, 26);
+        win.w().showPosition(Home, 1);
+        win.settle();
+        QVERIFY(!home->inserisci_fotomister_mc->isEmpty());
+        QVERIFY(!home->pp_scatta_foto_mister);
+        win.tap(home->inserisci_fotomister_mc);
+        QVERIFY(home->pp_scatta_foto_mister != popup.data());
+        QCOMPARE(home->pp_scatta_foto_mister->getBitmapData().size(), QSize(525, 700));
+    }
+
+    // A coach photo that cannot be deleted: a timed message says so, the photo stays shown, and the
+    // home screen goes on working.
+    void coachPhotoThatCannotBeDeleted()
+    {
+        Window win;
+        win.w().showPosition(Home, 1);
+        auto *home = win.w().screen<HomeScreen>();
+        win.tap(home->inserisci_fotomister_mc);
+        QPointer<Popup_scatta_carica> popup = home->pp_scatta_foto_mister;
+        choosePhoto(win, popup, picture(QSize(525, 700), Qt::cyan));
+
+        // Something in its place that the file system will not remove.
+        const QString file = *App::getFotoMisterFile();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(QDir(file).filePath(QStringLiteral("dentro"))));
+
+        win.tap(popup->findChild<QPushButton *>(QStringLiteral("elimina_btn")));
+        win.tap(popup->findChild<Popup_si_annulla *>()->si_btn());
+        QCOMPARE(win.timedMessages(), QStringList{HomeScreen::ERRORE_ELIMINA_MISTER});
+        QVERIFY(!home->inserisci_fotomister_mc->isEmpty());
+        QTRY_VERIFY(!popup->getBitmapData().isNull());
+
+        win.tap(popup->findChild<QPushButton *>(QStringLiteral("esci_btn")));
+        win.tap("test_btn");
+        QCOMPARE(win.where(), QStringLiteral("home 26"));
     }
 
     void exitCancelledChangesNothing()

@@ -197,13 +197,13 @@ void draw(QPainter &p, HomeArt::Icon icon, const QColor &c)
         }
         break;
     case Icon::Giocatore:
-        person(p, c, QPointF(50, 30), 1.0);
+        person(p, c, QPointF(50, 26), 1.25);
         break;
     case Icon::Mister: // a person with a whistle's cord
-        person(p, c, QPointF(50, 28), 1.0);
+        person(p, c, QPointF(50, 26), 1.25);
         p.setPen(line(c.darker(170), 4));
-        p.drawLine(QPointF(40, 62), QPointF(50, 74));
-        p.drawLine(QPointF(60, 62), QPointF(50, 74));
+        p.drawLine(QPointF(38, 66), QPointF(50, 80));
+        p.drawLine(QPointF(62, 66), QPointF(50, 80));
         break;
     case Icon::Velocita: // speed lines behind a ball
         p.drawEllipse(QPointF(66, 50), 20, 20);
@@ -397,5 +397,19 @@ void HomeArt::paintCard(QPainter &p, const QRectF &card, Icon icon, const QStrin
     p.setPen(QPen(OrvaldaStyle::color(OrvaldaStyle::Color::SurfaceAlt), 2));
     p.drawLine(QPointF(card.left() + 24, card.top() + CARD_HEADER + 4),
                QPointF(card.right() - 24, card.top() + CARD_HEADER + 4));
+    p.restore();
+}
+
+void HomeArt::paintPanel(QPainter &p, const QRectF &card, const QString &title)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(OrvaldaStyle::color(OrvaldaStyle::Color::Border), 1));
+    p.setBrush(OrvaldaStyle::color(OrvaldaStyle::Color::Surface));
+    p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 22, 22);
+    p.setFont(OrvaldaStyle::sansFont(OrvaldaStyle::TITLE_PX, true));
+    p.setPen(OrvaldaStyle::color(OrvaldaStyle::Color::Primary));
+    p.drawText(QRectF(card.left() + 28, card.top() + 22, card.width() - 56, 44), Qt::AlignLeft | Qt::AlignVCenter,
+               title);
     p.restore();
 }

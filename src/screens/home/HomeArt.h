@@ -22,9 +22,8 @@ public:
     static constexpr int BAR_HEIGHT = 92;
     // The content area: exactly the team photo's 1059 x 708 points.
     static constexpr QRect CONTENT = QRect(RAIL_WIDTH, BAR_HEIGHT, 1280 - RAIL_WIDTH, 800 - BAR_HEIGHT);
-    // Where a list of the home scene (seasons, trainings, matches) lies inside the content area.
-    static constexpr QRect LIST_PANEL =
-        QRect(RAIL_WIDTH + 24, BAR_HEIGHT + 20, 1280 - RAIL_WIDTH - 48, 800 - BAR_HEIGHT - 40);
+    // The card of the lists of the home scene (seasons, trainings, matches), over the content area.
+    static constexpr QRect LIST_PANEL = QRect(232, 100, 1024, 669);
 
     // Opacity of the home buttons that cannot be used without a current season.
     static constexpr qreal DIMMED_OPACITY = 0.7;
@@ -76,4 +75,7 @@ public:
     // The card of a home menu or list: a white surface with its heading (icon and title) on top.
     static constexpr int CARD_HEADER = 84;
     static void paintCard(QPainter &p, const QRectF &card, Icon icon, const QString &title);
+    // The card of a list: a white surface with its title at the top left, as the lists' own
+    // title labels show it.
+    static void paintPanel(QPainter &p, const QRectF &card, const QString &title);
 };

@@ -13,6 +13,8 @@ HomeMenuGallerie::HomeMenuGallerie(DocumentClass &window)
 
 void HomeMenuGallerie::setUp(int)
 {
+    // The menu is shown, never played, so this only makes sure nothing runs on past it.
+    doc().hold();
     wire(galleria_lavagne, &HomeMenuGallerie::apri_galleria_lavagne);
     wire(galleria_stagione, &HomeMenuGallerie::apri_galleria_stagione);
 }

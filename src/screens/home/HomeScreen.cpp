@@ -14,10 +14,13 @@
 #include "Symbols.h"
 #include "Version.h"
 #include "styles/OrvaldaStyle.h"
+#include "tools/PopupLayer.h"
+#include "tools/Popup_scatta_carica.h"
 #include "tools/Popup_si_annulla.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 const QString HomeScreen::SCENE = QStringLiteral("home");
 
@@ -424,18 +427,47 @@ void HomeScreen::loaderIOErrorHandlerMister()
     App::timer_popup(stageForMessages(), ERRORE_FOTO_MISTER);
 }
 
-void HomeScreen::show_popup_foto_mister() {}
+// The popup is made on the first tap after each entry into `home` 1, with the coach photo of that
+// moment (none while it is still being decoded), and shown again as it was left on later taps.
+void HomeScreen::show_popup_foto_mister()
+{
+    if (!pp_scatta_foto_mister) {
+        pp_scatta_foto_mister = new Popup_scatta_carica(
+            QStringLiteral("faccia"), imgMisterBD,
+            [this] { ErrorGuard::run("foto_mister_scelta", [this] { foto_mister_scelta(); }); },
+            [this] { ErrorGuard::run("canc_foto_mister", [this] { canc_foto_mister(); }); });
+    }
+    PopupLayer::add(pp_scatta_foto_mister, doc().popupLayer());
+}
 
-void HomeScreen::foto_mister_scelta() {}
+void HomeScreen::foto_mister_scelta()
+{
+    if (!pp_scatta_foto_mister)
+        return;
+    const QImage picture = pp_scatta_foto_mister->getBitmapData();
+    if (picture.isNull())
+        return;
+    imgMisterBD = picture;
+    inserisci_fotomister_mc->carica_foto_anteprima(imgMisterBD);
+    // A write that fails leaves the old file; nothing waits for it and nothing reports it.
+    App::saveFotoMister(imgMisterBD);
+}
 
 void HomeScreen::canc_foto_mister()
 {
     try {
         App::deleteFotoMister();
     } catch (const std::exception &e) {
-        // The photo is still there: say so and keep showing it.
+        // The photo is still there: say so and keep showing it, in the frame and, once the popup
+        // has finished clearing its own copy, in the popup too.
         ErrorGuard::report("canc_foto_mister", e.what());
         App::timer_popup(stageForMessages(), ERRORE_ELIMINA_MISTER);
+        QPointer<Popup_scatta_carica> popup = pp_scatta_foto_mister;
+        const QImage kept = inserisci_fotomister_mc->picture();
+        QTimer::singleShot(0, this, [popup, kept] {
+            if (popup)
+                popup->set_anteprima(kept);
+        });
         return;
     }
     imgMisterBD = QImage();

@@ -111,7 +111,7 @@ public:
     std::optional<QString> file_img;
     QPointer<PhotoLoader> fileLoader;
     QImage imgMisterBD;
-    QPointer<QWidget> pp_scatta_foto_mister;
+    QPointer<Popup_scatta_carica> pp_scatta_foto_mister;
 
 private:
     void toggle(int position, int playFrom);

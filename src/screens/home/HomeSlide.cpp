@@ -10,7 +10,8 @@ namespace {
 class SlideArt : public QWidget
 {
 public:
-    SlideArt(QWidget *parent, HomeArt::Icon icon, const QString &title) : QWidget(parent), m_icon(icon), m_title(title)
+    SlideArt(QWidget *parent, std::optional<HomeArt::Icon> icon, const QString &title)
+        : QWidget(parent), m_icon(icon), m_title(title)
     {
         setGeometry(HomeArt::CONTENT);
     }
@@ -26,22 +27,27 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        QColor veil = OrvaldaStyle::color(OrvaldaStyle::Color::Veil);
-        veil.setAlphaF(veil.alphaF() * m_veil);
-        p.fillRect(rect(), veil);
-        HomeArt::paintCard(p, m_card, m_icon, m_title);
+        // A menu's card lies on a dimmed team photo, a list's on the photo itself.
+        if (m_icon) {
+            QColor veil = OrvaldaStyle::color(OrvaldaStyle::Color::Veil);
+            veil.setAlphaF(veil.alphaF() * m_veil);
+            p.fillRect(rect(), veil);
+            HomeArt::paintCard(p, m_card, *m_icon, m_title);
+        } else {
+            HomeArt::paintPanel(p, m_card, m_title);
+        }
     }
 
 private:
-    HomeArt::Icon m_icon;
+    std::optional<HomeArt::Icon> m_icon;
     QString m_title;
     QRect m_card;
     qreal m_veil = 0;
 };
 } // namespace
 
-HomeSlide::HomeSlide(DocumentClass &window, int first, int last, From from, HomeArt::Icon icon, const QString &title,
-                     const QRect &target)
+HomeSlide::HomeSlide(DocumentClass &window, int first, int last, From from, const QString &title, const QRect &target,
+                     std::optional<HomeArt::Icon> icon)
     : Screen(window), m_first(first), m_last(last), m_from(from), m_target(target),
       m_art(new SlideArt(this, icon, title))
 {

@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <optional>
+
 class QWidget;
 
 // The played transitions of the scene `home` into the seasons panel, the trainings and matches
@@ -20,9 +22,10 @@ public:
         Left
     };
 
-    // first..last is the run; target is where the card comes to rest at the end of it.
-    HomeSlide(DocumentClass &window, int first, int last, From from, HomeArt::Icon icon, const QString &title,
-              const QRect &target);
+    // first..last is the run; target is where the card comes to rest at the end of it. With an
+    // icon the card is a menu's (HomeArt::paintCard), without one a list's (HomeArt::paintPanel).
+    HomeSlide(DocumentClass &window, int first, int last, From from, const QString &title, const QRect &target,
+              std::optional<HomeArt::Icon> icon = std::nullopt);
 
     void positionShown(int position) override;
 
