@@ -11,9 +11,12 @@
 #include "dao/DaoStagione.h"
 #include "screens/seasons/CreaStagioneScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
+#include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
 #include "tools/popup_categoria.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -96,6 +99,9 @@ class TestCreaStagione : public QObject
     }
 
 private slots:
+    // The application's own look, as at run time: row heights come from the style sheet.
+    void initTestCase() { OrvaldaStyle::apply(*qApp); }
+
     void init()
     {
         m_env = std::make_unique<TestEnv>();
@@ -135,6 +141,10 @@ private slots:
         QCOMPARE(cb->itemText(1), QStringLiteral("Serie A 2022/23 - Orvalda"));
         QCOMPARE(cb->currentIndex(), 0);
         QCOMPARE(cb->itemData(0).toInt(), custom);
+        cb->showPopup();
+        QTRY_VERIFY(cb->view()->isVisible());
+        QCOMPARE(cb->view()->visualRect(cb->model()->index(1, 0)).height(), 60);
+        cb->hidePopup();
     }
 
     void yearsFollowTheCalendar()

@@ -10,8 +10,10 @@
 #include "gui/StagioneLineGui.h"
 #include "gui/TouchList.h"
 #include "screens/seasons/StagioniScreen.h"
+#include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
 
+#include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +71,8 @@ class TestStagioni : public QObject
     }
 
 private slots:
+    void initTestCase() { OrvaldaStyle::apply(*qApp); }
+
     void init()
     {
         m_env = std::make_unique<TestEnv>();
