@@ -1,3 +1,9 @@
+#include "App.h"
+#include "TestEnv.h"
+#include "Version.h"
+#include "dao/DaoAllenamento.h"
+#include "dao/DaoPartita.h"
+#include "dao/DaoStagione.h"
 #include "utils/DatePicker.h"
 
 #include <QSignalSpy>
@@ -211,6 +217,59 @@ private slots:
         connect(picker, &DatePicker::selected, picker, &DatePicker::dismiss);
         tapDay(*picker, 20);
         QTRY_VERIFY(layerAlive.isNull() && pickerAlive.isNull());
+    }
+
+    void marksTheSeasonsMatchAndTrainingDays()
+    {
+        TestEnv env;
+        QCOMPARE(Version::prepareDatabase(), 0);
+        const Stagione stagione = *DaoStagione::insertStagione(16, QString(), 2024, QStringLiteral("Orvalda"), 2);
+        const Stagione altra = *DaoStagione::insertStagione(5, QString(), 2024, QStringLiteral("Altra"), 2);
+        const auto partita = [](const Stagione &s, const QDateTime &quando) {
+            QVERIFY(DaoPartita::insertPartita(s, quando, QStringLiteral("Campo"), QString(), QStringLiteral("Noi"),
+                                              QStringLiteral("Loro"), QString(), quando.addSecs(-3600), 1, 11));
+        };
+        const auto allenamento = [](const Stagione &s, const QDateTime &quando) {
+            QVERIFY(DaoAllenamento::insertAllenamento(s, quando, QStringLiteral("Campo"), QString()));
+        };
+        partita(stagione, QDateTime(QDate(2024, 9, 14), QTime(18, 0)));
+        allenamento(stagione, QDateTime(QDate(2024, 9, 14), QTime(9, 30)));
+        partita(stagione, QDateTime(QDate(2024, 9, 3), QTime(20, 45)));
+        allenamento(stagione, QDateTime(QDate(2024, 9, 1), QTime(0, 0))); // key 01092024
+        allenamento(stagione, QDateTime(QDate(2024, 10, 1), QTime(17, 0)));
+        partita(altra, QDateTime(QDate(2024, 9, 20), QTime(15, 0)));
+
+        makeStage();
+        auto *marked = new DatePicker(stagione.getId(), nullptr, QDate(2024, 9, 10));
+        auto *plain = new DatePicker(-1, nullptr, QDate(2024, 9, 10));
+        // Saved after the picker was made: marked only by the next picker.
+        partita(stagione, QDateTime(QDate(2024, 9, 25), QTime(15, 0)));
+        marked->showOver(m_stage);
+        QStringList marks;
+        for (const DatePicker::Giorno &g : marked->giorni()) {
+            if (g.partita || g.allenamento)
+                marks << QStringLiteral("%1%2%3").arg(g.day).arg(g.partita ? "P" : "").arg(g.allenamento ? "A" : "");
+        }
+        QCOMPARE(marks, QStringList({QStringLiteral("1A"), QStringLiteral("3P"), QStringLiteral("14PA")}));
+        for (const DatePicker::Giorno &g : plain->giorni())
+            QVERIFY(!g.partita && !g.allenamento);
+
+        // Both icons are drawn on the shared day, where a plain tile has none.
+        const QImage picture = marked->grab().toImage();
+        const auto iconArea = [&](int d, int top) {
+            const QRect r = day(*marked, d).rect;
+            return picture.copy(r.left() + 8, r.top() + top, 28, 28);
+        };
+        QVERIFY(iconArea(14, 6) != iconArea(15, 6));
+        QVERIFY(iconArea(14, 38) != iconArea(15, 38));
+        QVERIFY(iconArea(14, 6) != iconArea(14, 38));
+        QCOMPARE(iconArea(16, 6), iconArea(15, 6));
+
+        marked->showNextMonth();
+        QCOMPARE(day(*marked, 1).allenamento, true);
+        QCOMPARE(day(*marked, 1).partita, false);
+        delete plain;
+        App::closeConnection();
     }
 
     void presetTileIsDimmedUntilThePointerLeavesIt()

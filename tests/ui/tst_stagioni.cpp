@@ -10,8 +10,10 @@
 #include "gui/StagioneLineGui.h"
 #include "gui/TouchList.h"
 #include "screens/seasons/StagioniScreen.h"
+#include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
 
+#include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +64,15 @@ class TestStagioni : public QObject
 
     Popup_si_annulla *question() const { return m_doc->popupLayer()->findChild<Popup_si_annulla *>(); }
 
+    // A new run on the same database: a fresh window whose start-up loads the season opened last.
+    void restart()
+    {
+        m_doc.reset();
+        App::closeConnection();
+        session().remove(QStringLiteral("cur_stagione"));
+        m_doc = std::make_unique<DocumentClass>(DocumentClass::sceneTable(), DocumentClass::Launch::StartUp);
+    }
+
     void makeCurrent(int id)
     {
         session().set(QStringLiteral("cur_stagione"), QVariant::fromValue(*DaoStagione::getStagioneById(id)));
@@ -69,6 +80,8 @@ class TestStagioni : public QObject
     }
 
 private slots:
+    void initTestCase() { OrvaldaStyle::apply(*qApp); }
+
     void init()
     {
         m_env = std::make_unique<TestEnv>();
@@ -192,13 +205,9 @@ private slots:
         QVERIFY(!session().exists(QStringLiteral("test")));
         QCOMPARE(config(), QString::number(m_serieA));
 
-        // A restart opens it again: the remembered id reads back the same season.
-        m_doc.reset();
-        App::closeConnection();
-        session().remove(QStringLiteral("cur_stagione"));
-        const std::optional<Stagione> reopened = DaoStagione::getStagioneById(config().toInt());
-        QVERIFY(reopened);
-        QCOMPARE(reopened->getSocieta(), QStringLiteral("A.C. Orvalda"));
+        // The next start opens it again.
+        restart();
+        QCOMPARE(session().value<Stagione>(QStringLiteral("cur_stagione")).getId(), m_serieA);
     }
 
     void deleteAsksFirst_data()
@@ -243,6 +252,9 @@ private slots:
         QCOMPARE(panel()->stag_touchl->count(), 2);
         QVERIFY(!row(target));
         QVERIFY(!panel()->scelta_stagione);
+
+        restart();
+        QCOMPARE(session().exists(QStringLiteral("cur_stagione")), !deleteCurrent);
     }
 
     void failedDeletionStillLeavesTheDeletedCurrentSeasonClosed()

@@ -1,5 +1,8 @@
 #include "DatePicker.h"
 
+#include "ErrorGuard.h"
+#include "dao/DaoAllenamento.h"
+#include "dao/DaoPartita.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupLayer.h"
 
@@ -63,7 +66,14 @@ DatePicker::DatePicker(int idStagione, QWidget *parent, const QDate &oggi)
     setCursor(Qt::PointingHandCursor);
     if (idStagione != -1) {
         // The season's days, read once: what is saved while the picker lives is marked next time.
-        Q_UNUSED(idStagione);
+        // A failed read leaves the days unmarked; picking a day still works.
+        ErrorGuard::run("DatePicker: the season's days", [&] {
+            const QMap<QString, unsigned> partite = DaoPartita::getDaysPartite(idStagione);
+            for (auto it = partite.keyBegin(); it != partite.keyEnd(); ++it)
+                m_partite.insert(*it);
+            for (const QString &key : DaoAllenamento::getDaysAllenamenti(idStagione))
+                m_allenamenti.insert(key);
+        });
     }
     drawMonth(m_preset.month(), m_preset.year());
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 CreaStagioneScreen::CreaStagioneScreen(DocumentClass &window) : Screen(window)
 {
@@ -37,6 +38,8 @@ CreaStagioneScreen::CreaStagioneScreen(DocumentClass &window) : Screen(window)
 
     anni_stagione_cb = new QComboBox(form);
     anni_stagione_cb->setObjectName(QStringLiteral("anni_stagione_cb"));
+    // A styled delegate lets the style sheet give the drop-down rows their touch height.
+    anni_stagione_cb->setItemDelegate(new QStyledItemDelegate(anni_stagione_cb));
     form->addField(QStringLiteral("Stagione"), anni_stagione_cb);
 
     canc_crea_stag_btn = form->addButton(QStringLiteral("canc_crea_stag_btn"), QStringLiteral("Annulla"),

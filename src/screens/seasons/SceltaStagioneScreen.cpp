@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 SceltaStagioneScreen::SceltaStagioneScreen(DocumentClass &window) : Screen(window)
 {
@@ -20,6 +21,8 @@ SceltaStagioneScreen::SceltaStagioneScreen(DocumentClass &window) : Screen(windo
                                                "crearne una del tutto nuova."));
     lista_stagioni_cb = new QComboBox(form);
     lista_stagioni_cb->setObjectName(QStringLiteral("lista_stagioni_cb"));
+    // A styled delegate lets the style sheet give the drop-down rows their touch height.
+    lista_stagioni_cb->setItemDelegate(new QStyledItemDelegate(lista_stagioni_cb));
     form->addField(QStringLiteral("Stagione da usare come modello"), lista_stagioni_cb);
 
     carica_last_btn = form->addButton(QStringLiteral("carica_last_btn"), QStringLiteral("Parti da questa"),
