@@ -11,6 +11,11 @@
 #include "screens/home/HomeMenuValutazioni.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/HomeSlide.h"
+#include "screens/info/InformazioniScreen.h"
+#include "screens/info/QuestionarioScreen.h"
+#include "screens/library/LivelloAvanzatoScreen.h"
+#include "screens/library/LivelloIntermedioScreen.h"
+#include "screens/library/LivelloPrincipianteScreen.h"
 #include "screens/seasons/CreaStagioneScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
 #include "screens/seasons/StagioniScreen.h"
@@ -90,8 +95,9 @@ SceneTable DocumentClass::sceneTable()
     t.scene(QStringLiteral("lavagna_moduli"), 1).add<EmptyScreen>(1).setUp(1);
     {
         SceneTable::Scene &info = t.scene(QStringLiteral("informazioni"), 4);
-        for (int page = 1; page <= 4; ++page)
-            info.add<EmptyScreen>(page).setUp(page);
+        for (int page = 1; page <= InformazioniScreen::PAGES; ++page)
+            info.add(page, page, [page](DocumentClass &w) -> Screen * { return new InformazioniScreen(w, page); })
+                .setUp(page);
     }
     {
         SceneTable::Scene &settings = t.scene(QStringLiteral("impostazioni"), 4);
@@ -100,7 +106,7 @@ SceneTable DocumentClass::sceneTable()
         settings.add<EmptyScreen>(3).setUp(3); // test vote range
         settings.add<EmptyScreen>(4).setUp(4); // database backup and restore
     }
-    t.scene(QStringLiteral("questionario"), 1).add<EmptyScreen>(1).setUp(1);
+    t.scene(QStringLiteral("questionario"), 1).add<QuestionarioScreen>(1).setUp(1);
     {
         SceneTable::Scene &structures = t.scene(QStringLiteral("valutazione_struttura"), 3);
         structures.add<EmptyScreen>(1).setUp(1); // goalkeepers' structure
@@ -166,9 +172,9 @@ SceneTable DocumentClass::sceneTable()
     {
         // Each level's menu stays on screen over its topic pages, which only hold.
         SceneTable::Scene &levels = t.scene(QStringLiteral("livelli"), 19);
-        levels.add<EmptyScreen>(1, 5).setUp(1).setUp(2, 5, Step::Holds);      // beginner
-        levels.add<EmptyScreen>(6, 12).setUp(6).setUp(7, 12, Step::Holds);    // intermediate
-        levels.add<EmptyScreen>(13, 19).setUp(13).setUp(14, 19, Step::Holds); // advanced
+        levels.add<LivelloPrincipianteScreen>(1, 5).setUp(1).setUp(2, 5, Step::Holds);
+        levels.add<LivelloIntermedioScreen>(6, 12).setUp(6).setUp(7, 12, Step::Holds);
+        levels.add<LivelloAvanzatoScreen>(13, 19).setUp(13).setUp(14, 19, Step::Holds);
     }
     return t;
 }
