@@ -11,6 +11,9 @@
 #include "screens/shell/InizioScreen.h"
 #include "screens/shell/OpeningScreen.h"
 #include "screens/shell/StartUp.h"
+#include "screens/trainings/AllenamentoCreaFrame.h"
+#include "screens/trainings/AllenamentoHeaderScreen.h"
+#include "screens/trainings/ListaAllenamentiScreen.h"
 #include "utils/ErrorGuard.h"
 
 #include <QDebug>
@@ -41,7 +44,7 @@ SceneTable DocumentClass::sceneTable()
         home.add<EmptyScreen>(2, 5);                        // slide into the seasons panel
         home.add<StagioniScreen>(6).setUp(6, Step::Holds);   // seasons panel
         home.add<EmptyScreen>(7, 11);                       // slide into the trainings list
-        home.add<EmptyScreen>(12).setUp(12, Step::Holds);   // trainings list
+        home.add<ListaAllenamentiScreen>(12).setUp(12, Step::Holds); // trainings list
         home.add<EmptyScreen>(13, 17);                      // slide into the matches list
         home.add<EmptyScreen>(18).setUp(18, Step::Holds);   // matches list
         home.add<EmptyScreen>(19, 23).setUp(19);            // slide into the statistics menu
@@ -96,7 +99,8 @@ SceneTable DocumentClass::sceneTable()
     t.scene(QStringLiteral("valutazioneglobale"), 1).add<EmptyScreen>(1).setUp(1);
     {
         SceneTable::Scene &training = t.scene(QStringLiteral("allenamentocrea"), 4);
-        training.add<EmptyScreen>(1).setUp(1); // header
+        training.add<AllenamentoCreaFrame>(1, 4);         // heading and tab bar of the four tabs
+        training.add<AllenamentoHeaderScreen>(1).setUp(1); // header
         training.add<EmptyScreen>(2).setUp(2); // attendance
         training.add<EmptyScreen>(3).setUp(3); // phases
         training.add<EmptyScreen>(4).setUp(4); // Borg ratings
