@@ -24,6 +24,9 @@
 #include "screens/shell/InizioScreen.h"
 #include "screens/shell/OpeningScreen.h"
 #include "screens/shell/StartUp.h"
+#include "screens/trainings/AllenamentoCreaFrame.h"
+#include "screens/trainings/AllenamentoHeaderScreen.h"
+#include "screens/trainings/ListaAllenamentiScreen.h"
 #include "utils/ErrorGuard.h"
 
 #include <QDebug>
@@ -61,7 +64,7 @@ SceneTable DocumentClass::sceneTable()
         home.add(2, 5, slide(2, 5, From::Top, "Le tue stagioni", HomeArt::LIST_PANEL));
         home.add<StagioniScreen>(6).setUp(6, Step::Holds); // seasons panel
         home.add(7, 11, slide(7, 11, From::Left, "Allenamenti", HomeArt::LIST_PANEL));
-        home.add<EmptyScreen>(12).setUp(12, Step::Holds); // trainings list
+        home.add<ListaAllenamentiScreen>(12).setUp(12, Step::Holds); // trainings list
         home.add(13, 17, slide(13, 17, From::Left, "Partite", HomeArt::LIST_PANEL));
         home.add<EmptyScreen>(18).setUp(18, Step::Holds); // matches list
         home.add(19, 23, slide(19, 23, From::Left, "Statistiche", HomeMenu::cardRect(5), HomeArt::Icon::Statistiche))
@@ -118,7 +121,8 @@ SceneTable DocumentClass::sceneTable()
     t.scene(QStringLiteral("valutazioneglobale"), 1).add<EmptyScreen>(1).setUp(1);
     {
         SceneTable::Scene &training = t.scene(QStringLiteral("allenamentocrea"), 4);
-        training.add<EmptyScreen>(1).setUp(1); // header
+        training.add<AllenamentoCreaFrame>(1, 4);         // heading and tab bar of the four tabs
+        training.add<AllenamentoHeaderScreen>(1).setUp(1); // header
         training.add<EmptyScreen>(2).setUp(2); // attendance
         training.add<EmptyScreen>(3).setUp(3); // phases
         training.add<EmptyScreen>(4).setUp(4); // Borg ratings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entity/Partita.h"
+#include "entity/Allenamento.h"
 #include "entity/Stagione.h"
 #include "entity/Test.h"
 #include "screens/SceneTable.h"
@@ -109,6 +110,9 @@ public:
     // training editor's header tab for its other tabs.
     int livello_stag = 0;
     qint64 id_cur_all = 0;
+    // The training being edited, with its attendance (none for a new one): the header tab reads it
+    // from the session, every successful save of a tab replaces it, and the tabs build from it.
+    std::optional<Allenamento> cur_all;
     // The pictures lying directly in the exercise board folder, listed by the training editor's
     // phases tab for the training report's attachment pages.
     QList<QFileInfo> currentEserc;
