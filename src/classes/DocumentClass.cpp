@@ -3,6 +3,10 @@
 #include "screens/EmptyScreen.h"
 #include "screens/Screen.h"
 #include "screens/StageLayer.h"
+#include "screens/matches/PartitaCreaFrame.h"
+#include "screens/matches/PartitaHeaderScreen.h"
+#include "screens/matches/PartitaTabVuoto.h"
+#include "screens/matches/PartiteScreen.h"
 #include "screens/seasons/CreaStagioneScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
 #include "screens/seasons/StagioniScreen.h"
@@ -43,7 +47,7 @@ SceneTable DocumentClass::sceneTable()
         home.add<EmptyScreen>(7, 11);                       // slide into the trainings list
         home.add<EmptyScreen>(12).setUp(12, Step::Holds);   // trainings list
         home.add<EmptyScreen>(13, 17);                      // slide into the matches list
-        home.add<EmptyScreen>(18).setUp(18, Step::Holds);   // matches list
+        home.add<PartiteScreen>(18).setUp(18, Step::Holds); // matches list
         home.add<EmptyScreen>(19, 23).setUp(19);            // slide into the statistics menu
         home.add<EmptyScreen>(24).setUp(24, Step::Holds);   // statistics menu
         home.add<EmptyScreen>(26).setUp(26);                // tests menu
@@ -117,11 +121,11 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);
-        match.add<EmptyScreen>(1).setUp(1); // header
-        match.add<EmptyScreen>(2).setUp(2); // call-ups
-        match.add<EmptyScreen>(3).setUp(3); // formation
-        match.add<EmptyScreen>(4).setUp(4); // assignments
-        match.add<EmptyScreen>(5).setUp(5); // result
+        match.add<PartitaCreaFrame>(1, 5);          // heading and tab bar of all five tabs
+        match.add<PartitaHeaderScreen>(1).setUp(1); // header
+        for (int tab = 2; tab <= 5; ++tab) {        // call-ups, formation, assignments, result
+            match.add(tab, tab, [tab](DocumentClass &w) -> Screen * { return new PartitaTabVuoto(w, tab); }).setUp(tab);
+        }
     }
     {
         SceneTable::Scene &report = t.scene(QStringLiteral("stagionecondividi"), 2);
