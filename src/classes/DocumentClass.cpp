@@ -16,6 +16,9 @@
 #include "screens/library/LivelloAvanzatoScreen.h"
 #include "screens/library/LivelloIntermedioScreen.h"
 #include "screens/library/LivelloPrincipianteScreen.h"
+#include "screens/matches/PartitaHeaderScreen.h"
+#include "screens/matches/PartitaTabVuoto.h"
+#include "screens/matches/PartiteScreen.h"
 #include "screens/seasons/CreaStagioneScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
 #include "screens/seasons/StagioniScreen.h"
@@ -66,7 +69,7 @@ SceneTable DocumentClass::sceneTable()
         home.add(7, 11, slide(7, 11, From::Left, "Allenamenti", HomeArt::LIST_PANEL));
         home.add<ListaAllenamentiScreen>(12).setUp(12, Step::Holds); // trainings list
         home.add(13, 17, slide(13, 17, From::Left, "Partite", HomeArt::LIST_PANEL));
-        home.add<EmptyScreen>(18).setUp(18, Step::Holds); // matches list
+        home.add<PartiteScreen>(18).setUp(18, Step::Holds); // matches list
         home.add(19, 23, slide(19, 23, From::Left, "Statistiche", HomeMenu::cardRect(5), HomeArt::Icon::Statistiche))
             .setUp(19); // its step does nothing
         home.add<HomeMenuStatistiche>(24).setUp(24, Step::Holds);
@@ -143,11 +146,11 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);
-        match.add<EmptyScreen>(1).setUp(1); // header
-        match.add<EmptyScreen>(2).setUp(2); // call-ups
-        match.add<EmptyScreen>(3).setUp(3); // formation
-        match.add<EmptyScreen>(4).setUp(4); // assignments
-        match.add<EmptyScreen>(5).setUp(5); // result
+        match.add<PartitaHeaderScreen>(1, 5).setUp(1); // header, with the heading and tab bar of every tab
+        match.add(2, 2, PartitaTabVuoto::factory(2)).setUp(2); // call-ups
+        match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
+        match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments
+        match.add(5, 5, PartitaTabVuoto::factory(5)).setUp(5); // result
     }
     {
         SceneTable::Scene &report = t.scene(QStringLiteral("stagionecondividi"), 2);
