@@ -58,18 +58,18 @@ void HomeBackdrop::paintEvent(QPaintEvent *)
     p.setPen(OrvaldaStyle::color(OrvaldaStyle::Color::TextMuted));
     p.drawText(text.adjusted(0, 60, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, testoNoStagione());
 
-    // An arrow from the card up to the season bar.
+    // An arrow from the card up to the season bar, clear of where the menus' cards lie.
     QPen arrow(OrvaldaStyle::color(OrvaldaStyle::Color::Accent), 6);
     arrow.setCapStyle(Qt::RoundCap);
     arrow.setJoinStyle(Qt::RoundJoin);
     p.setPen(arrow);
     p.setBrush(Qt::NoBrush);
-    const QPointF from(card.left() + 120, card.top() - 14);
-    const QPointF to(card.left() + 60, 26);
+    const QPointF from(card.left() - 18, card.top() + 70);
+    const QPointF to(84, 24);
     QPainterPath path;
     path.moveTo(from);
-    path.cubicTo(from + QPointF(0, -60), to + QPointF(10, 60), to);
+    path.cubicTo(from + QPointF(-80, 0), to + QPointF(0, 90), to);
     p.drawPath(path);
-    p.drawLine(to, to + QPointF(-16, 20));
-    p.drawLine(to, to + QPointF(20, 14));
+    p.drawLine(to, to + QPointF(-15, 18));
+    p.drawLine(to, to + QPointF(15, 18));
 }

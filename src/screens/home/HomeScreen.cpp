@@ -13,6 +13,7 @@
 #include "Session.h"
 #include "Symbols.h"
 #include "Version.h"
+#include "screens/library/LivelliScreen.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupLayer.h"
 #include "tools/Popup_scatta_carica.h"
@@ -356,11 +357,7 @@ void HomeScreen::open_stagione()
 
 void HomeScreen::load_livello()
 {
-    if (!doc().stag)
-        return;
-    const int level = doc().stag->getLivello();
-    const int menu = level == Symbols::LIVELLO_PRINC ? 1 : level == Symbols::LIVELLO_INTER ? 6 : 13;
-    doc().showPosition(QStringLiteral("livelli"), menu);
+    LivelliScreen::load_livello(doc());
 }
 
 void HomeScreen::exit_app()
