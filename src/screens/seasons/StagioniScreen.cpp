@@ -7,26 +7,41 @@
 #include "dao/DaoStagione.h"
 #include "gui/StagioneLineGui.h"
 #include "gui/TouchList.h"
+#include "screens/home/HomeArt.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
 const QString CurStagione = QStringLiteral("cur_stagione");
 const QString StagioneOpen = QStringLiteral("stagione_open");
 
-constexpr int PanelLeft = 232;
-constexpr int PanelTop = 100;
-constexpr int PanelWidth = 1024;
 constexpr int Pad = 24;
-constexpr int ListTop = 86;
-constexpr int Border = 2;
+constexpr int ListTop = HomeArt::CARD_HEADER + 14;
+constexpr int Border = 1;
 constexpr int ButtonsLeft = Pad + StagioniScreen::LIST_WIDTH + 2 * Border + Pad;
-constexpr int ButtonWidth = PanelWidth - ButtonsLeft - Pad;
 constexpr int ButtonHeight = 76;
+
+// The veil over the home screen's content area and the card of the panel on it, as the slide
+// that brings the panel in leaves them.
+class PanelArt : public QWidget
+{
+public:
+    explicit PanelArt(QWidget *parent) : QWidget(parent) { setGeometry(HomeArt::CONTENT); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Veil));
+        HomeArt::paintCard(p, QRectF(HomeArt::LIST_PANEL.translated(-HomeArt::CONTENT.topLeft())),
+                           HomeArt::Icon::Stagioni, QStringLiteral("Stagioni"));
+    }
+};
 
 QPushButton *panelButton(const QString &name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent,
                          int top)
@@ -36,21 +51,19 @@ QPushButton *panelButton(const QString &name, const QString &text, OrvaldaStyle:
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     OrvaldaStyle::setVariant(button, variant);
-    button->setGeometry(ButtonsLeft, top, ButtonWidth, ButtonHeight);
+    button->setGeometry(ButtonsLeft, top, HomeArt::LIST_PANEL.width() - ButtonsLeft - Pad, ButtonHeight);
     return button;
 }
 } // namespace
 
-StagioniScreen::StagioniScreen(DocumentClass &window) : Screen(window), m_pannello(new QFrame(this))
+StagioniScreen::StagioniScreen(DocumentClass &window) : Screen(window)
 {
+    auto *art = new PanelArt(this);
+    m_pannello = new QWidget(art);
     m_pannello->setObjectName(QStringLiteral("pannello_stagioni"));
+    m_pannello->setGeometry(HomeArt::LIST_PANEL.translated(-HomeArt::CONTENT.topLeft()));
+
     const int listBoxHeight = LIST_HEIGHT + 2 * Border;
-    m_pannello->setGeometry(PanelLeft, PanelTop, PanelWidth, ListTop + listBoxHeight + Pad);
-
-    auto *titolo = new QLabel(QStringLiteral("Le tue stagioni"), m_pannello);
-    titolo->setProperty("role", QStringLiteral("title"));
-    titolo->setGeometry(Pad + 4, 22, LIST_WIDTH, 44);
-
     back_stag_list = new QFrame(m_pannello);
     back_stag_list->setObjectName(QStringLiteral("back_stag_list"));
     back_stag_list->setGeometry(Pad, ListTop, LIST_WIDTH + 2 * Border, listBoxHeight);

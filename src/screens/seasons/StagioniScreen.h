@@ -13,7 +13,7 @@ class TouchListItem;
 
 // `home` 6, the seasons panel that the home screen's season bar slides in: every season in a touch
 // list, with load (make the selected one current), create (the season choice) and delete (after a
-// question). It lies over the home screen, whose buttons stay usable around it.
+// question). It covers the home screen's content area; the rail and the bar stay usable.
 class StagioniScreen : public Screen
 {
     Q_OBJECT
@@ -42,6 +42,6 @@ public:
 private:
     void elimina(int id);
 
-    QFrame *m_pannello;
+    QWidget *m_pannello;
     QLabel *m_vuoto;
 };
