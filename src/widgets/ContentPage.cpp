@@ -2,13 +2,14 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
 namespace {
-QJsonObject readFile(const QString &file)
+QJsonObject parseFile(const QString &file)
 {
     QFile in(QStringLiteral(":/content/%1.json").arg(file));
     if (!in.open(QIODevice::ReadOnly)) {
@@ -23,6 +24,16 @@ QJsonObject readFile(const QString &file)
         return QJsonObject();
     }
     return doc.object();
+}
+
+// The files are resources and never change during a run: each is parsed once.
+QJsonObject readFile(const QString &file)
+{
+    static QHash<QString, QJsonObject> parsed;
+    auto it = parsed.constFind(file);
+    if (it == parsed.constEnd())
+        it = parsed.insert(file, parseFile(file));
+    return *it;
 }
 
 QStringList strings(const QJsonValue &value)
@@ -77,9 +88,4 @@ QList<ContentCard> ContentPage::schede() const
     for (const ContentSection &s : sezioni)
         all += s.schede;
     return all;
-}
-
-QStringList ContentPage::names(const QString &file)
-{
-    return readFile(file).keys();
 }

@@ -41,13 +41,10 @@ struct ContentPage
     QStringList obiettivi;
     QList<ContentSection> sezioni;
 
-    bool isEmpty() const { return titolo.isEmpty() && testo.isEmpty() && sezioni.isEmpty(); }
     // Every card of every section, in order.
     QList<ContentCard> schede() const;
 
     // The page of that name in :/content/<file>.json; an empty page, with a warning on the debug
     // output, when the file or the page is missing or the file does not parse.
     static ContentPage load(const QString &file, const QString &name);
-    // The names of every page in the file, sorted (the empty list on any failure).
-    static QStringList names(const QString &file);
 };

@@ -64,7 +64,7 @@ void LivelliScreen::load_livello(DocumentClass &window)
 
 LivelliScreen::LivelliScreen(DocumentClass &window, int livello, const QString &contentFile, const QString &suffix,
                              const QList<Topic> &topics)
-    : Screen(window), m_livello(livello), m_menu(menuPosition(livello)), m_contentFile(contentFile), m_topicList(topics)
+    : Screen(window), m_livello(livello), m_menu(menuPosition(livello))
 {
     auto *sfondo = new QWidget(this);
     sfondo->setObjectName(QStringLiteral("sfondo_pagina"));
@@ -113,6 +113,14 @@ LivelliScreen::LivelliScreen(DocumentClass &window, int livello, const QString &
     nota->setWordWrap(true);
     list->addWidget(nota);
 
+    // The level's introduction first, then its topics; a topic page without a subtitle takes the level's.
+    m_pages.append(ContentPage::load(contentFile, QStringLiteral("menu")));
+    for (const Topic &topic : topics) {
+        ContentPage page = ContentPage::load(contentFile, QLatin1String(topic.name));
+        if (page.sottotitolo.isEmpty())
+            page.sottotitolo = m_pages.first().sottotitolo;
+        m_pages.append(page);
+    }
     m_sheet = new ContentPageView(this);
     m_sheet->setGeometry(SheetLeft, Top, OrvaldaStyle::STAGE_WIDTH - SheetLeft - Margin, Height);
 }
@@ -120,19 +128,9 @@ LivelliScreen::LivelliScreen(DocumentClass &window, int livello, const QString &
 void LivelliScreen::positionShown(int position)
 {
     const int index = position - m_menu - 1;
-    const bool onTopic = index >= 0 && index < m_topicList.size();
     for (int i = 0; i < m_topics.size(); ++i)
         setCurrent(m_topics.at(i), i == index);
-
-    ContentPage intro = ContentPage::load(m_contentFile, QStringLiteral("menu"));
-    if (!onTopic) {
-        m_sheet->setPage(intro);
-        return;
-    }
-    ContentPage page = ContentPage::load(m_contentFile, QLatin1String(m_topicList.at(index).name));
-    if (page.sottotitolo.isEmpty())
-        page.sottotitolo = intro.sottotitolo;
-    m_sheet->setPage(page);
+    m_sheet->setPage(m_pages.value(index + 1, m_pages.first()));
 }
 
 void LivelliScreen::openTopic(int index)

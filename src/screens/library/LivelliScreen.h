@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/Screen.h"
+#include "widgets/ContentPage.h"
 
 #include <QList>
 #include <QString>
@@ -61,6 +62,6 @@ private:
     QList<QPushButton *> m_topics;
     QPushButton *m_exit;
     ContentPageView *m_sheet;
-    QString m_contentFile;
-    QList<Topic> m_topicList;
+    // The menu's introduction, then one page for each topic.
+    QList<ContentPage> m_pages;
 };
