@@ -53,8 +53,9 @@ bool StageLayer::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The mask follows the visible direct children. An empty mask would mean "no mask" to Qt, so a
-// sheet without visible controls stops taking the mouse altogether instead.
+// The mask follows the visible direct children that take the mouse (a timed message does not: taps
+// go through it to the screen). An empty mask would mean "no mask" to Qt, so a sheet without such
+// children stops taking the mouse altogether instead.
 void StageLayer::updateShape()
 {
     if (!m_passThrough) {
@@ -65,7 +66,8 @@ void StageLayer::updateShape()
     QRegion shape;
     for (QObject *object : children()) {
         auto *child = qobject_cast<QWidget *>(object);
-        if (!child || child->isWindow() || !child->isVisibleTo(this))
+        if (!child || child->isWindow() || !child->isVisibleTo(this) ||
+            child->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;
         const QRegion own = child->mask();
         shape += own.isEmpty() ? QRegion(child->geometry()) : own.translated(child->pos());

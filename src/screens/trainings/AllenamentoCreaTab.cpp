@@ -135,16 +135,18 @@ void AllenamentoCreaTab::salvaEdEsci()
     }
     // The box stays over whatever is shown until OK; the leave step needs only the window.
     DocumentClass *window = &doc();
-    App::ok_popup(SALVATO, doc().popupLayer(), App::OK_POPUP_WIDTH, [window] {
-        App::getSession().remove(CUR_ALLENAMENTO);
-        window->showPosition(QStringLiteral("home"), 1);
-    });
+    App::ok_popup(SALVATO, doc().popupLayer(), App::OK_POPUP_WIDTH, [window] { lascia(*window); });
 }
 
 void AllenamentoCreaTab::esciDaCreaallenamento()
 {
+    lascia(doc());
+}
+
+void AllenamentoCreaTab::lascia(DocumentClass &window)
+{
     App::getSession().remove(CUR_ALLENAMENTO);
-    doc().showPosition(QStringLiteral("home"), 1);
+    window.showPosition(QStringLiteral("home"), 1);
 }
 
 void AllenamentoCreaTab::tornaAllaLista()

@@ -63,6 +63,7 @@ protected:
     AllenamentoCreaFrame *frame() const;
 
 private:
+    static void lascia(DocumentClass &window);
     void showFailure();
     void apriReport();
     void tornaAllaLista();
