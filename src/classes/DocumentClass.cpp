@@ -16,6 +16,10 @@
 #include "screens/library/LivelloAvanzatoScreen.h"
 #include "screens/library/LivelloIntermedioScreen.h"
 #include "screens/library/LivelloPrincipianteScreen.h"
+#include "screens/matches/PartitaCreaFrame.h"
+#include "screens/matches/PartitaHeaderScreen.h"
+#include "screens/matches/PartitaTabVuoto.h"
+#include "screens/matches/PartiteScreen.h"
 #include "screens/seasons/CreaStagioneScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
 #include "screens/seasons/StagioniScreen.h"
@@ -66,7 +70,7 @@ SceneTable DocumentClass::sceneTable()
         home.add(7, 11, slide(7, 11, From::Left, "Allenamenti", HomeArt::LIST_PANEL));
         home.add<ListaAllenamentiScreen>(12).setUp(12, Step::Holds); // trainings list
         home.add(13, 17, slide(13, 17, From::Left, "Partite", HomeArt::LIST_PANEL));
-        home.add<EmptyScreen>(18).setUp(18, Step::Holds); // matches list
+        home.add<PartiteScreen>(18).setUp(18, Step::Holds); // matches list
         home.add(19, 23, slide(19, 23, From::Left, "Statistiche", HomeMenu::cardRect(5), HomeArt::Icon::Statistiche))
             .setUp(19); // its step does nothing
         home.add<HomeMenuStatistiche>(24).setUp(24, Step::Holds);
@@ -143,11 +147,11 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);
-        match.add<EmptyScreen>(1).setUp(1); // header
-        match.add<EmptyScreen>(2).setUp(2); // call-ups
-        match.add<EmptyScreen>(3).setUp(3); // formation
-        match.add<EmptyScreen>(4).setUp(4); // assignments
-        match.add<EmptyScreen>(5).setUp(5); // result
+        match.add<PartitaCreaFrame>(1, 5);          // heading and tab bar of all five tabs
+        match.add<PartitaHeaderScreen>(1).setUp(1); // header
+        for (int tab = 2; tab <= 5; ++tab) {        // call-ups, formation, assignments, result
+            match.add(tab, tab, [tab](DocumentClass &w) -> Screen * { return new PartitaTabVuoto(w, tab); }).setUp(tab);
+        }
     }
     {
         SceneTable::Scene &report = t.scene(QStringLiteral("stagionecondividi"), 2);

@@ -1,0 +1,49 @@
+#include "PartitaTabVuoto.h"
+
+#include "App.h"
+#include "DocumentClass.h"
+#include "Session.h"
+#include "dao/DaoPartita.h"
+
+#include <QDebug>
+
+PartitaTabVuoto::PartitaTabVuoto(DocumentClass &window, int tab) : PartitaTabScreen(window, tab) {}
+
+void PartitaTabVuoto::setUp(int)
+{
+    DocumentClass &d = doc();
+    // The result tab works on the copy the tab before it left; the others take a fresh one.
+    if (tab() != 5) {
+        const Session &session = App::getSession();
+        if (session.exists(QStringLiteral("cur_partita")))
+            d.cur_par = session.value<Partita>(QStringLiteral("cur_partita")).clone();
+    }
+    d.modified = false;
+    wireFlowButtons();
+}
+
+int PartitaTabVuoto::salva_partita()
+{
+    DocumentClass &d = doc();
+    if (!d.cur_par)
+        return Fallita;
+    std::optional<Partita> letta;
+    try {
+        Partita copia = d.cur_par->clone();
+        applicaHeaderInSospeso(copia);
+        if (tab() == 4) {
+            letta = DaoPartita::modificaConsegne(copia.getId_Partita(),
+                                                 DaoPartita::getConsegnePartita(copia.getId_Partita()));
+        } else {
+            const QList<Convocato> convocati = copia.getConvocati().value_or(QList<Convocato>());
+            letta = DaoPartita::modificaConvocati(copia, convocati);
+        }
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "match tab" << tab() << "not saved:" << e.what();
+        return Fallita;
+    }
+    if (!letta)
+        return Fallita;
+    dopoSalvataggio(*letta);
+    return Salvata;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PartitaTabScreen.h"
+
+// A tab of the match editor whose own content is not there yet (call-ups, formation, assignments,
+// result): it shows the tab's save, exit and report buttons and keeps the editor's rules for the
+// tab. Its save writes the working copy back unchanged, through the data access the tab uses.
+class PartitaTabVuoto : public PartitaTabScreen
+{
+    Q_OBJECT
+public:
+    PartitaTabVuoto(DocumentClass &window, int tab);
+
+    void setUp(int position) override;
+    int salva_partita() override;
+};
