@@ -147,11 +147,12 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);
-        match.add<PartitaCreaFrame>(1, 5);          // heading and tab bar of all five tabs
-        match.add<PartitaHeaderScreen>(1).setUp(1); // header
-        for (int tab = 2; tab <= 5; ++tab) {        // call-ups, formation, assignments, result
-            match.add(tab, tab, [tab](DocumentClass &w) -> Screen * { return new PartitaTabVuoto(w, tab); }).setUp(tab);
-        }
+        match.add<PartitaCreaFrame>(1, 5);                     // heading and tab bar of all five tabs
+        match.add<PartitaHeaderScreen>(1).setUp(1);            // header
+        match.add(2, 2, PartitaTabVuoto::factory(2)).setUp(2); // call-ups
+        match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
+        match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments
+        match.add(5, 5, PartitaTabVuoto::factory(5)).setUp(5); // result
     }
     {
         SceneTable::Scene &report = t.scene(QStringLiteral("stagionecondividi"), 2);

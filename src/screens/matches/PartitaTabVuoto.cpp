@@ -9,6 +9,11 @@
 
 PartitaTabVuoto::PartitaTabVuoto(DocumentClass &window, int tab) : PartitaTabScreen(window, tab) {}
 
+SceneTable::Factory PartitaTabVuoto::factory(int tab)
+{
+    return [tab](DocumentClass &window) -> Screen * { return new PartitaTabVuoto(window, tab); };
+}
+
 void PartitaTabVuoto::setUp(int)
 {
     DocumentClass &d = doc();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PartitaTabScreen.h"
+#include "screens/SceneTable.h"
 
 // A tab of the match editor whose own content is not there yet (call-ups, formation, assignments,
 // result): it shows the tab's save, exit and report buttons and keeps the editor's rules for the
@@ -10,6 +11,8 @@ class PartitaTabVuoto : public PartitaTabScreen
     Q_OBJECT
 public:
     PartitaTabVuoto(DocumentClass &window, int tab);
+    // The scene table's maker of the tab's screen.
+    static SceneTable::Factory factory(int tab);
 
     void setUp(int position) override;
     int salva_partita() override;
