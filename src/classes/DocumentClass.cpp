@@ -16,7 +16,6 @@
 #include "screens/library/LivelloAvanzatoScreen.h"
 #include "screens/library/LivelloIntermedioScreen.h"
 #include "screens/library/LivelloPrincipianteScreen.h"
-#include "screens/matches/PartitaCreaFrame.h"
 #include "screens/matches/PartitaHeaderScreen.h"
 #include "screens/matches/PartitaTabVuoto.h"
 #include "screens/matches/PartiteScreen.h"
@@ -147,8 +146,7 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);
-        match.add<PartitaCreaFrame>(1, 5);                     // heading and tab bar of all five tabs
-        match.add<PartitaHeaderScreen>(1).setUp(1);            // header
+        match.add<PartitaHeaderScreen>(1, 5).setUp(1); // header, with the heading and tab bar of every tab
         match.add(2, 2, PartitaTabVuoto::factory(2)).setUp(2); // call-ups
         match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
         match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments

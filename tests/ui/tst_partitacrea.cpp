@@ -57,7 +57,7 @@ class TestPartitaCrea : public QObject
 
     DocumentClass &doc() { return m_fx->doc(); }
     PartitaHeaderScreen *header() { return doc().screen<PartitaHeaderScreen>(); }
-    PartitaCreaFrame *frame() { return doc().screen<PartitaCreaFrame>(); }
+    PartitaCreaFrame *frame() { return doc().screen<PartitaHeaderScreen>()->frame(); }
     PartitaTabScreen *tab()
     {
         for (int k = 1; k <= PartitaCreaFrame::TABS; ++k) {

@@ -1,8 +1,5 @@
 #include "PartitaCreaFrame.h"
 
-#include "App.h"
-#include "DocumentClass.h"
-#include "PartitaHeaderScreen.h"
 #include "entity/Stagione.h"
 #include "styles/OrvaldaStyle.h"
 
@@ -21,8 +18,11 @@ QLabel *headingLabel(const char *name, QWidget *parent)
 }
 } // namespace
 
-PartitaCreaFrame::PartitaCreaFrame(DocumentClass &window) : Screen(window)
+PartitaCreaFrame::PartitaCreaFrame(QWidget *parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("partitacrea_frame"));
+    setGeometry(0, 0, OrvaldaStyle::STAGE_WIDTH, TAB_TOP + TAB_HEIGHT);
+
     societa_tf = headingLabel("societa_tf", this);
     societa_tf->setGeometry(40, 6, 760, 40);
     stagione_tf = headingLabel("stagione_tf", this);
@@ -64,12 +64,12 @@ QList<QPushButton *> PartitaCreaFrame::tabButtons() const
     return {evento_partita_btn, convoca1_btn, forma1_btn, consegne1_btn, risultato1_btn};
 }
 
-void PartitaCreaFrame::positionShown(int position)
+void PartitaCreaFrame::setCurrentTab(int tab)
 {
     const QList<QPushButton *> buttons = tabButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         QPushButton *b = buttons.at(i);
-        b->setProperty("tabLook", i + 1 == position ? QStringLiteral("current") : QStringLiteral("other"));
+        b->setProperty("tabLook", i + 1 == tab ? QStringLiteral("current") : QStringLiteral("other"));
         b->style()->unpolish(b);
         b->style()->polish(b);
     }
@@ -86,71 +86,9 @@ void PartitaCreaFrame::fillHeading(const Stagione &stagione, const QString &cogn
     mister_tf->setText(cognomeMister);
 }
 
-void PartitaCreaFrame::wireTabs()
-{
-    wire(evento_partita_btn, &PartitaCreaFrame::open_tab_eventopartita);
-    wire(convoca1_btn, &PartitaCreaFrame::open_tab_convocati);
-    wire(forma1_btn, &PartitaCreaFrame::open_tab_formazione);
-    wire(consegne1_btn, &PartitaCreaFrame::open_tab_consegne);
-    wire(risultato1_btn, &PartitaCreaFrame::open_tab_risultato);
-}
-
-void PartitaCreaFrame::setTabsLocked(bool locked)
-{
-    m_locked = locked;
-}
-
-void PartitaCreaFrame::open_tab_eventopartita()
-{
-    openTab(1);
-}
-
-void PartitaCreaFrame::open_tab_convocati()
-{
-    openTab(2);
-}
-
-void PartitaCreaFrame::open_tab_formazione()
-{
-    openTab(3);
-}
-
-void PartitaCreaFrame::open_tab_consegne()
-{
-    openTab(4);
-}
-
-void PartitaCreaFrame::open_tab_risultato()
-{
-    openTab(5);
-}
-
-void PartitaCreaFrame::no_switch2()
-{
-    App::ok_popup(QStringLiteral("Per passare a questo tab devi prima salvare la partita"), doc().popupLayer());
-}
-
-void PartitaCreaFrame::openTab(int tab)
-{
-    if (doc().currentPosition() == tab)
-        return;
-    if (m_locked && tab != 1) {
-        no_switch2();
-        return;
-    }
-    // The header's own changes are dropped with its screen; the kick-off and place are kept (with
-    // modified_header still set) for the formation and result tabs to write.
-    if (doc().currentPosition() == 1 && doc().modified_header) {
-        if (auto *header = doc().screen<PartitaHeaderScreen>())
-            m_headerInSospeso = header->get_headers_partita();
-    }
-    doc().showPosition(tab);
-}
-
 void PartitaCreaFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Stage));
     p.fillRect(QRect(0, 0, width(), HEADING_HEIGHT), OrvaldaStyle::color(OrvaldaStyle::Color::Dark));
     // A thin accent line under the heading.
     p.fillRect(QRect(0, HEADING_HEIGHT - 4, width(), 4), OrvaldaStyle::color(OrvaldaStyle::Color::Accent));

@@ -9,6 +9,7 @@
 #include "dao/DaoConfig.h"
 #include "dao/DaoPartita.h"
 #include "entity/Stagione.h"
+#include "styles/OrvaldaStyle.h"
 #include "utils/ComboUtility.h"
 #include "utils/DatePicker.h"
 
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -128,6 +130,7 @@ constexpr int LastRow = 486;
 
 PartitaHeaderScreen::PartitaHeaderScreen(DocumentClass &window) : PartitaTabScreen(window, 1)
 {
+    m_frame = new PartitaCreaFrame(this);
     m_card = new QFrame(this);
     m_card->setObjectName(QStringLiteral("partita_card"));
     m_card->setGeometry(PartitaCreaFrame::CONTENT);
@@ -223,18 +226,13 @@ void PartitaHeaderScreen::setUp(int)
     d.modified = false;
     is_par_in_casa = true;
     m_oggi = OrologioPartite::adesso().date();
-    PartitaCreaFrame *f = frame();
-    if (f)
-        f->clearHeaderInSospeso();
 
     showPrompt(campoLuogo, PROMPT_LUOGO, salvata ? salvata->getLuogo() : QString());
     showPrompt(ritrovo_presso_tf, PROMPT_RITROVO, salvata ? salvata->getRitrovoLuogo() : QString());
 
-    if (f) {
-        f->fillHeading(stagione, session.get(QStringLiteral("cognomemister"), QString()).toString());
-        f->wireTabs();
-        f->setTabsLocked(!salvata);
-    }
+    m_frame->fillHeading(stagione, session.get(QStringLiteral("cognomemister"), QString()).toString());
+    wireTabs();
+    m_locked = !salvata;
 
     if (salvata) {
         d.cur_par = salvata->clone();
@@ -297,6 +295,72 @@ void PartitaHeaderScreen::setUp(int)
     wire(ritrovo_min_cb, &QComboBox::activated, &PartitaHeaderScreen::mark_as_modified_par);
     wire(tipo_partita_cb, &QComboBox::activated, &PartitaHeaderScreen::mark_as_modified_par);
     wireFlowButtons();
+}
+
+void PartitaHeaderScreen::positionShown(int position)
+{
+    m_frame->setCurrentTab(position);
+    // Beneath the other tabs only the heading and the tab bar show.
+    const bool own = position == 1;
+    m_card->setVisible(own);
+    salvaBtn()->setVisible(own);
+    esciBtn()->setVisible(own);
+}
+
+void PartitaHeaderScreen::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Stage));
+}
+
+void PartitaHeaderScreen::wireTabs()
+{
+    wire(m_frame->evento_partita_btn, &PartitaHeaderScreen::open_tab_eventopartita);
+    wire(m_frame->convoca1_btn, &PartitaHeaderScreen::open_tab_convocati);
+    wire(m_frame->forma1_btn, &PartitaHeaderScreen::open_tab_formazione);
+    wire(m_frame->consegne1_btn, &PartitaHeaderScreen::open_tab_consegne);
+    wire(m_frame->risultato1_btn, &PartitaHeaderScreen::open_tab_risultato);
+}
+
+void PartitaHeaderScreen::open_tab_eventopartita()
+{
+    openTab(1);
+}
+
+void PartitaHeaderScreen::open_tab_convocati()
+{
+    openTab(2);
+}
+
+void PartitaHeaderScreen::open_tab_formazione()
+{
+    openTab(3);
+}
+
+void PartitaHeaderScreen::open_tab_consegne()
+{
+    openTab(4);
+}
+
+void PartitaHeaderScreen::open_tab_risultato()
+{
+    openTab(5);
+}
+
+void PartitaHeaderScreen::no_switch2()
+{
+    App::ok_popup(QStringLiteral("Per passare a questo tab devi prima salvare la partita"), doc().popupLayer());
+}
+
+void PartitaHeaderScreen::openTab(int tab)
+{
+    if (doc().currentPosition() == tab)
+        return;
+    if (m_locked && tab != 1) {
+        no_switch2();
+        return;
+    }
+    doc().showPosition(tab);
 }
 
 void PartitaHeaderScreen::set_combo_orario_partita(int ora, int minuti)
@@ -409,11 +473,11 @@ QDateTime PartitaHeaderScreen::readDateTime(const QString &dateText, const QComb
     return QDateTime(date, QTime(h, m));
 }
 
-std::optional<PartitaCreaFrame::HeaderPartita> PartitaHeaderScreen::get_headers_partita() const
+std::optional<PartitaHeaderScreen::HeaderPartita> PartitaHeaderScreen::get_headers_partita() const
 {
     try {
         const QString luogo = campoLuogo->text() == PROMPT_LUOGO ? QString() : campoLuogo->text();
-        return PartitaCreaFrame::HeaderPartita{readDateTime(campoData->text(), orapartita_cb, minutipartita_cb), luogo};
+        return HeaderPartita{readDateTime(campoData->text(), orapartita_cb, minutipartita_cb), luogo};
     } catch (const std::exception &e) {
         qWarning().noquote() << "match header:" << e.what();
         return std::nullopt;
@@ -425,7 +489,7 @@ int PartitaHeaderScreen::salva_partita()
     DocumentClass &d = doc();
     std::optional<Partita> letta;
     try {
-        const std::optional<PartitaCreaFrame::HeaderPartita> header = get_headers_partita();
+        const std::optional<HeaderPartita> header = get_headers_partita();
         if (!header)
             return Fallita;
         const QString ritrovoText = ritrovo_data_tf->text();
@@ -450,10 +514,8 @@ int PartitaHeaderScreen::salva_partita()
                 } catch (const std::exception &e) {
                     qWarning().noquote() << "last_part_num_gioc not stored:" << e.what();
                 }
-                if (PartitaCreaFrame *f = frame()) {
-                    f->wireTabs();
-                    f->setTabsLocked(false);
-                }
+                wireTabs();
+                m_locked = false;
             }
         } else {
             Partita copia = d.cur_par->clone();

@@ -4,6 +4,8 @@
 #include "PartitaTabScreen.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QString>
 
 #include <optional>
 
@@ -19,13 +21,37 @@ class QPushButton;
 // date, time and place, the two teams with the home/away switch, match type and players a side.
 // A session without `cur_partita` starts a new match, whose first save inserts it and unlocks the
 // other tabs. Its set-up step also prepares what the other tabs read (season, working copy, tab bar).
+//
+// The screen covers the editor's whole run (1 to 5): it holds the heading and the tab bar for all
+// tabs and shows its own fields at position 1 only. Its fields stay as the coach left them while
+// another tab is shown, so the formation and result tabs can write a kick-off or place changed
+// here and not saved (see modified_header); entering position 1 again sets them up afresh.
 class PartitaHeaderScreen : public PartitaTabScreen
 {
     Q_OBJECT
 public:
+    // The header's kick-off and place, as its save reads them.
+    struct HeaderPartita
+    {
+        QDateTime quando;
+        QString luogo;
+    };
+
     explicit PartitaHeaderScreen(DocumentClass &window);
 
     void setUp(int position) override;
+    void positionShown(int position) override;
+
+    PartitaCreaFrame *frame() const { return m_frame; }
+    // The tab bar: each button opens its tab, or, while a new match is not saved yet, tabs 2 to 5
+    // answer with the lock message.
+    void open_tab_eventopartita();
+    void open_tab_convocati();
+    void open_tab_formazione();
+    void open_tab_consegne();
+    void open_tab_risultato();
+    void no_switch2();
+    bool tabsLocked() const { return m_locked; }
     int salva_partita() override;
 
     int salva_partita_f1() { return salva_partita(); }
@@ -50,7 +76,7 @@ public:
     void dataSelezionata_ritrovo();
 
     // The kick-off and the place as the save reads them; nullopt when the date cannot be read.
-    std::optional<PartitaCreaFrame::HeaderPartita> get_headers_partita() const;
+    std::optional<HeaderPartita> get_headers_partita() const;
 
     bool is_par_in_casa = true;
 
@@ -81,8 +107,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void wireTabs();
+    void openTab(int tab);
     void fillChoiceLists();
     void placeTeams();
     void showPrompt(QLineEdit *field, const QString &prompt, const QString &stored);
@@ -92,7 +121,9 @@ private:
     static QDate readDate(const QString &text);
     static QDateTime readDateTime(const QString &date, const QComboBox *ora, const QComboBox *minuti);
 
+    PartitaCreaFrame *m_frame;
     QFrame *m_card;
+    bool m_locked = false;
     QLabel *m_propria;
     QDate m_oggi;
     DatePicker *m_picker = nullptr;

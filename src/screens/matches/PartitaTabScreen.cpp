@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "PartitaCreaFrame.h"
+#include "PartitaHeaderScreen.h"
 #include "Session.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_no_annulla.h"
@@ -92,9 +93,9 @@ PartitaTabScreen::PartitaTabScreen(DocumentClass &window, int tab) : Screen(wind
     }
 }
 
-PartitaCreaFrame *PartitaTabScreen::frame() const
+PartitaHeaderScreen *PartitaTabScreen::header() const
 {
-    return doc().screen<PartitaCreaFrame>();
+    return doc().screen<PartitaHeaderScreen>();
 }
 
 void PartitaTabScreen::wireFlowButtons()
@@ -192,20 +193,18 @@ void PartitaTabScreen::dopoSalvataggio(const Partita &letta)
     d.cur_par = letta;
     App::getSession().set(CurPartita, QVariant::fromValue(letta));
     d.modified = false;
-    if (regola(m_tab).scriveHeader) {
+    if (regola(m_tab).scriveHeader)
         d.modified_header = false;
-        if (PartitaCreaFrame *f = frame())
-            f->clearHeaderInSospeso();
-    }
 }
 
 void PartitaTabScreen::applicaHeaderInSospeso(Partita &partita) const
 {
-    if (!regola(m_tab).scriveHeader || !doc().modified_header)
+    if (m_tab == 1 || !regola(m_tab).scriveHeader || !doc().modified_header)
         return;
-    const PartitaCreaFrame *f = frame();
-    if (!f || !f->headerInSospeso())
+    const PartitaHeaderScreen *h = header();
+    const std::optional<PartitaHeaderScreen::HeaderPartita> headers = h ? h->get_headers_partita() : std::nullopt;
+    if (!headers)
         return;
-    partita.setQuando(f->headerInSospeso()->quando);
-    partita.setLuogo(f->headerInSospeso()->luogo);
+    partita.setQuando(headers->quando);
+    partita.setLuogo(headers->luogo);
 }

@@ -3,7 +3,7 @@
 #include "entity/Partita.h"
 #include "screens/Screen.h"
 
-class PartitaCreaFrame;
+class PartitaHeaderScreen;
 class QPushButton;
 
 // One tab of the match editor (`partitacrea` K) with the flows that all five share: save, exit
@@ -44,14 +44,15 @@ public:
     QPushButton *condividiBtn() const { return m_condividi; }
 
 protected:
-    PartitaCreaFrame *frame() const;
+    // The header tab's screen, which stays for the whole run of the editor.
+    PartitaHeaderScreen *header() const;
     // Wires the tab's save, exit and report buttons.
     void wireFlowButtons();
     // The match as read back becomes the session's saved match and the tab's working copy; the
     // tab's flags are cleared (the header's too, on the tabs whose saves write it).
     void dopoSalvataggio(const Partita &letta);
-    // Applies the header's kick-off and place that the coach left unsaved, on the tabs whose saves
-    // write them.
+    // Applies the kick-off and place that the coach changed on the header and left unsaved, on the
+    // tabs whose saves write them (formation and result), so that a yes there keeps them.
     void applicaHeaderInSospeso(Partita &partita) const;
     // Whether a shirt was moved on the pitch since the tab was set up or saved (the formation tab).
     virtual bool magliaSpostata() const { return false; }
