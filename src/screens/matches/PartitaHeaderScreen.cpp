@@ -543,14 +543,14 @@ int PartitaHeaderScreen::salva_partita()
 
 void PartitaHeaderScreen::showPrompt(QLineEdit *field, const QString &prompt, const QString &stored)
 {
-    field->setProperty("prompt", prompt);
+    field->setProperty("promptText", prompt);
     field->setText(stored.isEmpty() ? prompt : stored);
     updatePromptLook(field);
 }
 
 void PartitaHeaderScreen::updatePromptLook(QLineEdit *field)
 {
-    const bool showing = field->text() == field->property("prompt").toString();
+    const bool showing = field->text() == field->property("promptText").toString();
     if (field->property("showingPrompt").toBool() == showing && field->property("showingPrompt").isValid())
         return;
     field->setProperty("showingPrompt", showing);
@@ -562,7 +562,7 @@ bool PartitaHeaderScreen::eventFilter(QObject *watched, QEvent *event)
 {
     auto *field = qobject_cast<QLineEdit *>(watched);
     if (field && (field == campoLuogo || field == ritrovo_presso_tf)) {
-        const QString prompt = field->property("prompt").toString();
+        const QString prompt = field->property("promptText").toString();
         // focusInHandler3 / focusOutHandler3: the prompt gives way to typing and comes back on an empty field.
         if (event->type() == QEvent::FocusIn && field->text() == prompt)
             field->clear();

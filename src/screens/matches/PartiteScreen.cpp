@@ -50,12 +50,12 @@ PartiteScreen::PartiteScreen(DocumentClass &window) : Screen(window)
 
     auto *titolo = new QLabel(QStringLiteral("Partite"), m_panel);
     titolo->setObjectName(QStringLiteral("partite_titolo"));
-    titolo->setGeometry(Pad, 0, 400, HeaderHeight);
+    titolo->setGeometry(28, 22, 400, 44);
     m_stagione = new QLabel(m_panel);
     m_stagione->setObjectName(QStringLiteral("partite_stagione"));
     m_stagione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stagione->setTextFormat(Qt::PlainText);
-    m_stagione->setGeometry(PANEL.width() - Pad - 600, 0, 600, HeaderHeight);
+    m_stagione->setGeometry(PANEL.width() - 28 - 600, 22, 600, 44);
 
     giocate_btn = button("giocate_btn", QStringLiteral("Giocate"), m_panel);
     programmate_btn = button("programmate_btn", QStringLiteral("Programmate"), m_panel);

@@ -2,6 +2,7 @@
 
 #include "entity/Partita.h"
 #include "screens/Screen.h"
+#include "screens/home/HomeArt.h"
 
 #include <QList>
 #include <QPointer>
@@ -21,9 +22,9 @@ class PartiteScreen : public Screen
 {
     Q_OBJECT
 public:
-    // Where the screen's card lies on the stage: the home screen's content area, beside its rail
-    // of buttons and below its season bar.
-    static constexpr QRect PANEL = QRect(245, 112, 1011, 668);
+    // Where the screen's card lies on the stage: the home scene's list panel, beside the rail of
+    // home buttons and below the season bar, where the slide into the list ends.
+    static constexpr QRect PANEL = HomeArt::LIST_PANEL;
 
     explicit PartiteScreen(DocumentClass &window);
 
