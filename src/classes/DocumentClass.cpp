@@ -11,6 +11,8 @@
 #include "screens/home/HomeMenuValutazioni.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/HomeSlide.h"
+#include "screens/info/HomeMenuInfo.h"
+#include "screens/info/HomeMenuVisitaci.h"
 #include "screens/info/InformazioniScreen.h"
 #include "screens/info/QuestionarioScreen.h"
 #include "screens/library/LivelloAvanzatoScreen.h"
@@ -77,8 +79,8 @@ SceneTable DocumentClass::sceneTable()
         home.add<HomeMenuValutazioni>(27).setUp(27);
         home.add<HomeMenuLavagne>(28).setUp(28);
         home.add<HomeMenuGallerie>(30).setUp(30);
-        home.add<EmptyScreen>(32).setUp(32); // links menu
-        home.add<EmptyScreen>(33).setUp(33); // info menu
+        home.add<HomeMenuVisitaci>(32).setUp(32);
+        home.add<HomeMenuInfo>(33).setUp(33);
         home.add<HomeMenuImpostazioni>(34).setUp(34);
         // 25, 29 and 31 are vacant.
     }

@@ -1,157 +1,138 @@
-#include "DocumentClass.h"
-#include "TestEnv.h"
-#include "Version.h"
+#include "HomeTestKit.h"
 #include "WebLinks.h"
-#include "screens/Screen.h"
+#include "screens/info/HomeMenuVisitaci.h"
 #include "screens/info/InformazioniScreen.h"
-#include "screens/info/QuestionarioScreen.h"
 #include "widgets/ContentPageView.h"
 
-#include <QGraphicsView>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
+using HomeTestKit::Window;
 
-namespace {
-// The set-up steps run by the stand-ins of the home screen and its menus, as "home position".
-QStringList g_homeSetUps;
-
-// Stands in for the home screen's run and for the links and info menus, which another part of the
-// window builds: it only records that their set-up steps ran.
-class HomeRecorder : public Screen
-{
-    Q_OBJECT
-public:
-    explicit HomeRecorder(DocumentClass &window) : Screen(window) {}
-    void setUp(int position) override { g_homeSetUps.append(QStringLiteral("home %1").arg(position)); }
-};
-
-SceneTable infoTable()
-{
-    SceneTable table = DocumentClass::sceneTable();
-    for (int first : {1, 32, 33})
-        table.replace<HomeRecorder>(QStringLiteral("home"), first);
-    return table;
-}
-} // namespace
-
-// The four info pages and the questionnaire page clicked through the main window: their buttons,
-// the addresses they open and where they lead back to, and their texts.
+// The links menu, the questionnaire page, the info menu and the four info pages, clicked through
+// the main window from the home screen: the addresses handed to the browser, where every button
+// leads, that the home buttons work again after each return, and the pages' texts.
 class TestInformazioni : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<DocumentClass> m_doc;
+    static QList<QUrl> opened(Window &win) { return win.env.platform().openedUrls; }
 
-    QPushButton *button(const QString &name) const
+    static void openMenu(Window &win, const char *homeButton, int position)
     {
-        const QList<QPushButton *> found = m_doc->stage()->findChildren<QPushButton *>(name);
-        return found.size() == 1 ? found.first() : nullptr;
-    }
-
-    // A tap through the window on the middle of a control, as the coach's finger lands.
-    void tap(QWidget *control)
-    {
-        auto *view = m_doc->findChild<QGraphicsView *>();
-        const QPoint onStage = control->mapTo(m_doc->stage(), control->rect().center());
-        const QPoint inWindow = view->viewport()->mapTo(m_doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(m_doc->windowHandle(), Qt::LeftButton, {}, inWindow);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QString where() const
-    {
-        return m_doc->currentScene() + QLatin1Char(' ') + QString::number(m_doc->currentPosition());
-    }
-
-    // The way the coach gets there: the home screen, the menu, then the page.
-    void open(const QString &scene, int position, int menu)
-    {
-        m_doc->showPosition(QStringLiteral("home"), 1);
-        m_doc->showPosition(QStringLiteral("home"), menu);
-        m_doc->showPosition(scene, position);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_homeSetUps.clear();
+        win.w().showPosition(QStringLiteral("home"), 1);
+        win.tap(homeButton);
+        QCOMPARE(win.where(), QStringLiteral("home %1").arg(position));
     }
 
 private slots:
-    void init()
+    void links_data()
     {
-        g_homeSetUps.clear();
-        m_env = std::make_unique<TestEnv>();
-        m_doc = std::make_unique<DocumentClass>(infoTable(), DocumentClass::Launch::Idle);
-        m_doc->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_doc.get()));
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("site") << "sito" << WebLinks::sito();
+        QTest::newRow("social page") << "facebook" << WebLinks::facebook();
+        QTest::newRow("contact form") << "mail" << WebLinks::contatti();
+        QTest::newRow("video channel") << "You_tube" << WebLinks::youtube();
     }
 
-    void cleanup()
+    // A link opens its page and leaves the coach on the bare home screen.
+    void links()
     {
-        m_doc.reset();
-        m_env.reset();
+        QFETCH(QString, link);
+        QFETCH(QUrl, url);
+        Window win;
+        openMenu(win, "visitaci_btn", 32);
+        win.tap(win.control(link.toLatin1().constData()));
+        QCOMPARE(opened(win), QList<QUrl>{url});
+        QCOMPARE(win.where(), QStringLiteral("home 1"));
+        QVERIFY(!win.w().screen<HomeMenuVisitaci>());
     }
 
-    void backToTheInfoMenu_data()
+    void privacyLeavesTheMenuOpen()
     {
-        QTest::addColumn<int>("page");
-        for (int page = 1; page <= InformazioniScreen::PAGES; ++page)
-            QTest::addRow("informazioni %d", page) << page;
-    }
-
-    void backToTheInfoMenu()
-    {
-        QFETCH(int, page);
-        open(QStringLiteral("informazioni"), page, 33);
-        // Each page has its own back button and no other.
-        QCOMPARE(m_doc->stage()->findChildren<QPushButton *>().size(), 1);
-        QPushButton *back = button(QStringLiteral("home%1_btn").arg(page));
-        QVERIFY(back);
-        tap(back);
-        QCOMPARE(where(), QStringLiteral("home 33"));
-        // The home screen first, so that its buttons are wired, then the menu.
-        QCOMPARE(g_homeSetUps, (QStringList{"home 1", "home 33"}));
-        QVERIFY(m_env->platform().openedUrls.isEmpty());
+        Window win;
+        openMenu(win, "visitaci_btn", 32);
+        win.tap("privacy_btn");
+        QCOMPARE(opened(win), QList<QUrl>{WebLinks::privacy()});
+        QCOMPARE(win.where(), QStringLiteral("home 32"));
+        // A second link at once.
+        win.tap("sito");
+        QCOMPARE(opened(win), (QList<QUrl>{WebLinks::privacy(), WebLinks::sito()}));
+        QCOMPARE(win.where(), QStringLiteral("home 1"));
     }
 
     void questionnaire_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("landing");
-        QTest::addColumn<QStringList>("homeSetUps");
-        QTest::addColumn<QList<QUrl>>("opened");
+        QTest::addColumn<QList<QUrl>>("urls");
         QTest::newRow("yes, now: the form, and the page stays")
             << "si_subito_btn"
-            << "questionario 1" << QStringList() << QList<QUrl>{WebLinks::questionario()};
+            << "questionario 1" << QList<QUrl>{WebLinks::questionario()};
         QTest::newRow("don't know") << "non_so_btn"
-                                    << "home 32" << QStringList{"home 1", "home 32"} << QList<QUrl>();
+                                    << "home 32" << QList<QUrl>();
         QTest::newRow("not interested") << "non_interessa_btn"
-                                        << "home 32" << QStringList{"home 1", "home 32"} << QList<QUrl>();
+                                        << "home 32" << QList<QUrl>();
     }
 
     void questionnaire()
     {
         QFETCH(QString, answer);
         QFETCH(QString, landing);
-        QFETCH(QStringList, homeSetUps);
-        QFETCH(QList<QUrl>, opened);
-        open(QStringLiteral("questionario"), 1, 32);
-        QPushButton *b = button(answer);
-        QVERIFY(b);
-        tap(b);
-        QCOMPARE(where(), landing);
-        QCOMPARE(g_homeSetUps, homeSetUps);
-        QCOMPARE(m_env->platform().openedUrls, opened);
+        QFETCH(QList<QUrl>, urls);
+        Window win;
+        openMenu(win, "visitaci_btn", 32);
+        win.tap("quest_btn");
+        QCOMPARE(win.where(), QStringLiteral("questionario 1"));
+        QVERIFY(opened(win).isEmpty());
+        win.tap(win.control(answer.toLatin1().constData()));
+        QCOMPARE(win.where(), landing);
+        QCOMPARE(opened(win), urls);
+        if (landing == QLatin1String("questionario 1")) {
+            // The page stays, with its answers wired: the form again, then back.
+            win.tap(answer.toLatin1().constData());
+            QCOMPARE(opened(win), urls + urls);
+            win.tap("non_so_btn");
+            QCOMPARE(win.where(), QStringLiteral("home 32"));
+        }
+        // Back on the links menu from another scene: its links and the home buttons are wired.
+        win.tap("facebook");
+        QCOMPARE(opened(win).last(), WebLinks::facebook());
+        QCOMPARE(win.where(), QStringLiteral("home 1"));
+        win.tap("info_btn");
+        QCOMPARE(win.where(), QStringLiteral("home 33"));
     }
 
-    void theFormOpensAtEveryTap()
+    void infoPages_data()
     {
-        open(QStringLiteral("questionario"), 1, 32);
-        tap(button(QStringLiteral("si_subito_btn")));
-        tap(button(QStringLiteral("si_subito_btn")));
-        QCOMPARE(m_env->platform().openedUrls, (QList<QUrl>{WebLinks::questionario(), WebLinks::questionario()}));
-        // Still there, and its other answers still lead back.
-        tap(button(QStringLiteral("non_so_btn")));
-        QCOMPARE(where(), QStringLiteral("home 32"));
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("page");
+        QTest::newRow("about") << "infoapp_btn" << 1;
+        QTest::newRow("how to use it") << "usoapp_btn" << 2;
+        QTest::newRow("the buttons") << "pulsa_btn" << 3;
+        QTest::newRow("the home screen") << "homeapp_btn" << 4;
+    }
+
+    // Each entry opens its page; the page's one button leads back to the info menu.
+    void infoPages()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, page);
+        Window win;
+        openMenu(win, "info_btn", 33);
+        const QByteArray name = entry.toLatin1();
+        win.tap(name.constData());
+        QCOMPARE(win.where(), QStringLiteral("informazioni %1").arg(page));
+        const QList<QPushButton *> buttons = win.w().stage()->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->objectName(), QStringLiteral("home%1_btn").arg(page));
+        win.tap(buttons.first());
+        QCOMPARE(win.where(), QStringLiteral("home 33"));
+        // The menu's entries and the home buttons work again.
+        win.tap(name.constData());
+        QCOMPARE(win.where(), QStringLiteral("informazioni %1").arg(page));
+        win.tap(QStringLiteral("home%1_btn").arg(page).toLatin1().constData());
+        win.tap("visitaci_btn");
+        QCOMPARE(win.where(), QStringLiteral("home 32"));
+        QVERIFY(opened(win).isEmpty());
     }
 
     void pages_data()
@@ -172,8 +153,9 @@ private slots:
         QFETCH(QString, scene);
         QFETCH(int, position);
         QFETCH(QString, title);
-        m_doc->showPosition(scene, position);
-        const QList<ContentPageView *> sheets = m_doc->stage()->findChildren<ContentPageView *>();
+        Window win;
+        win.w().showPosition(scene, position);
+        const QList<ContentPageView *> sheets = win.w().stage()->findChildren<ContentPageView *>();
         QCOMPARE(sheets.size(), 1);
         const ContentPageView *sheet = sheets.first();
         QCOMPARE(sheet->titleLabel()->text(), title);
@@ -184,8 +166,9 @@ private slots:
 
     void theFirstPageNamesTheVersion()
     {
-        m_doc->showPosition(QStringLiteral("informazioni"), 1);
-        const ContentPageView *sheet = m_doc->stage()->findChild<ContentPageView *>();
+        Window win;
+        win.w().showPosition(QStringLiteral("informazioni"), 1);
+        const ContentPageView *sheet = win.w().stage()->findChild<ContentPageView *>();
         QCOMPARE(sheet->page().sottotitolo, QStringLiteral("Versione ") + Version::SW_VERSION.join(QLatin1Char('.')));
     }
 };

@@ -1,37 +1,8 @@
-#include "DocumentClass.h"
-#include "Symbols.h"
-#include "TestEnv.h"
-#include "entity/Stagione.h"
-#include "screens/Screen.h"
+#include "HomeTestKit.h"
 #include "screens/library/LivelliScreen.h"
 #include "widgets/ContentPageView.h"
 
-#include <QGraphicsView>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-
 namespace {
-// The set-up steps run by the stand-ins of the home screen, as "scene position".
-QStringList g_homeSetUps;
-
-// Stands in for the home screen's run, which another part of the window builds: it only records
-// that its set-up step ran, which is what wires the home buttons.
-class HomeRecorder : public Screen
-{
-    Q_OBJECT
-public:
-    explicit HomeRecorder(DocumentClass &window) : Screen(window) {}
-    void setUp(int position) override { g_homeSetUps.append(QStringLiteral("home %1").arg(position)); }
-};
-
-SceneTable libraryTable()
-{
-    SceneTable table = DocumentClass::sceneTable();
-    table.replace<HomeRecorder>(QStringLiteral("home"), 1);
-    return table;
-}
-
 const QString Livelli = QStringLiteral("livelli");
 const QString Home = QStringLiteral("home");
 
@@ -63,64 +34,40 @@ class TestLivelli : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<DocumentClass> m_doc;
+    std::unique_ptr<HomeTestKit::Window> m_win;
 
-    LivelliScreen *library() const { return m_doc->screen<LivelliScreen>(); }
+    DocumentClass &doc() const { return m_win->w(); }
+    LivelliScreen *library() const { return doc().screen<LivelliScreen>(); }
+    QString where() const { return m_win->where(); }
 
-    QPushButton *button(const QString &name) const
+    void tapNamed(const QString &name)
     {
-        const QList<QPushButton *> found = m_doc->stage()->findChildren<QPushButton *>(name);
-        return found.size() == 1 ? found.first() : nullptr;
-    }
-
-    // A tap through the window on the middle of a control, as the coach's finger lands.
-    void tap(QWidget *control)
-    {
-        auto *view = m_doc->findChild<QGraphicsView *>();
-        const QPoint onStage = control->mapTo(m_doc->stage(), control->rect().center());
-        const QPoint inWindow = view->viewport()->mapTo(m_doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(m_doc->windowHandle(), Qt::LeftButton, {}, inWindow);
+        const QList<QAbstractButton *> found = doc().stage()->findChildren<QAbstractButton *>(name);
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first()->isVisible(), qPrintable(name));
+        m_win->tap(found.first());
         // Screens that left go at the next turn of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void tapNamed(const QString &name)
+    // The level badge of the home screen, with that season current.
+    void openFromHome(int categoria, int livello)
     {
-        QPushButton *b = button(name);
-        QVERIFY2(b, qPrintable(name));
-        QVERIFY2(b->isVisible(), qPrintable(name));
-        tap(b);
-    }
-
-    QString where() const
-    {
-        return m_doc->currentScene() + QLatin1Char(' ') + QString::number(m_doc->currentPosition());
+        HomeTestKit::makeCurrent(
+            HomeTestKit::addSeason(categoria, QStringLiteral("Under 12"), 2024, QStringLiteral("Virtus"), livello));
+        doc().showPosition(Home, 1);
+        tapNamed(QStringLiteral("livelli_mc"));
     }
 
     void fromHome(int menu)
     {
-        m_doc->showPosition(Home, 1);
-        m_doc->showPosition(Livelli, menu);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_homeSetUps.clear();
+        doc().showPosition(Home, 1);
+        doc().showPosition(Livelli, menu);
     }
 
 private slots:
-    void init()
-    {
-        g_homeSetUps.clear();
-        m_env = std::make_unique<TestEnv>();
-        m_doc = std::make_unique<DocumentClass>(libraryTable(), DocumentClass::Launch::Idle);
-        m_doc->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_doc.get()));
-    }
-
-    void cleanup()
-    {
-        m_doc.reset();
-        m_env.reset();
-    }
+    void init() { m_win = std::make_unique<HomeTestKit::Window>(); }
+    void cleanup() { m_win.reset(); }
 
     void loadLivello_data()
     {
@@ -138,16 +85,14 @@ private slots:
         QTest::newRow("custom, any other level") << Symbols::CAT_CUSTOM << 7 << 13 << "Avanzato";
     }
 
+    // The home screen's level badge opens the menu of the current season's level.
     void loadLivello()
     {
         QFETCH(int, categoria);
         QFETCH(int, stored);
         QFETCH(int, menu);
         QFETCH(QString, title);
-        m_doc->showPosition(Home, 1);
-        m_doc->stag =
-            Stagione(3, 2024, unsigned(categoria), QStringLiteral("Under 12"), QStringLiteral("Virtus"), stored);
-        LivelliScreen::load_livello(*m_doc);
+        openFromHome(categoria, stored);
         QCOMPARE(where(), QStringLiteral("livelli %1").arg(menu));
         QVERIFY(library());
         QCOMPARE(library()->sheet()->titleLabel()->text(), title);
@@ -156,26 +101,23 @@ private slots:
             QCOMPARE(library()->levelButton(l)->property("current").toBool(), LivelliScreen::menuPosition(l) == menu);
     }
 
+    // The badge is hidden without a season; its handler does nothing then either.
     void loadLivelloWithoutSeasonDoesNothing()
     {
-        m_doc->showPosition(Home, 1);
-        g_homeSetUps.clear();
-        m_doc->stag.reset();
-        LivelliScreen::load_livello(*m_doc);
+        doc().showPosition(Home, 1);
+        QVERIFY(!doc().stag);
+        LivelliScreen::load_livello(doc());
         QCOMPARE(where(), QStringLiteral("home 1"));
-        QVERIFY(g_homeSetUps.isEmpty());
     }
 
     void everyVisitStartsAtTheMenu()
     {
-        m_doc->showPosition(Home, 1);
-        m_doc->stag = Stagione(3, 2024, Symbols::CAT_GIOVANISSIMI, QString(), QStringLiteral("Virtus"), 0);
-        LivelliScreen::load_livello(*m_doc);
+        openFromHome(Symbols::CAT_GIOVANISSIMI, 0);
         tapNamed(QStringLiteral("possessoin_btn"));
         QCOMPARE(where(), QStringLiteral("livelli 10"));
         tapNamed(QStringLiteral("esci1_livelli_btn"));
         QCOMPARE(where(), QStringLiteral("home 1"));
-        LivelliScreen::load_livello(*m_doc);
+        tapNamed(QStringLiteral("livelli_mc"));
         QCOMPARE(where(), QStringLiteral("livelli 6"));
         QCOMPARE(library()->sheet()->titleLabel()->text(), QStringLiteral("Intermedio"));
         for (QPushButton *topic : library()->topicButtons())
@@ -242,12 +184,12 @@ private slots:
             tapNamed(name);
         QCOMPARE(where(), landing);
         if (landing.startsWith(Home)) {
-            // The home screen's set-up step ran, so its buttons are wired again.
-            QCOMPARE(g_homeSetUps, QStringList{landing});
             QVERIFY(!library());
+            // The home screen's buttons are wired again.
+            tapNamed(QStringLiteral("info_btn"));
+            QCOMPARE(where(), QStringLiteral("home 33"));
         } else {
-            QVERIFY(g_homeSetUps.isEmpty());
-            QCOMPARE(library()->menu(), menuOf(m_doc->currentPosition()));
+            QCOMPARE(library()->menu(), menuOf(doc().currentPosition()));
         }
     }
 
