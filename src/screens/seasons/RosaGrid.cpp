@@ -80,8 +80,8 @@ void RosaGrid::resizeEvent(QResizeEvent *event)
     fitColumns();
 }
 
-// The relative widths share the room the vertical scroll bar leaves; the last column takes the
-// rounding remainder.
+// The relative widths share the room the vertical scroll bar leaves; each edge is rounded from
+// the running total, so no column is off by more than a point and the widths fill the room.
 void RosaGrid::fitColumns()
 {
     const QList<RosaModel::Colonna> &colonne = RosaModel::COLONNE();
@@ -89,10 +89,12 @@ void RosaGrid::fitColumns()
     for (const RosaModel::Colonna &c : colonne)
         pesi += c.peso;
     const int room = viewport()->width();
-    int used = 0;
+    int cumulato = 0;
+    int left = 0;
     for (int i = 0; i < colonne.size(); ++i) {
-        const int w = i == colonne.size() - 1 ? room - used : room * colonne.at(i).peso / pesi;
-        setColumnWidth(i, w);
-        used += w;
+        cumulato += colonne.at(i).peso;
+        const int right = (room * cumulato + pesi / 2) / pesi;
+        setColumnWidth(i, right - left);
+        left = right;
     }
 }
