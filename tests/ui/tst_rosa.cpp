@@ -17,12 +17,14 @@
 #include "screens/seasons/RosaModel.h"
 #include "screens/seasons/RosaScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
+#include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
 #include "tools/popup_categoria.h"
 #include "utils/DatePicker.h"
 #include "utils/ImgUtility.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QHeaderView>
@@ -192,6 +194,8 @@ class TestRosa : public QObject
     int sessionPlayers() { return session().value<Stagione>(QStringLiteral("cur_stagione")).getGiocatori().size(); }
 
 private slots:
+    void initTestCase() { OrvaldaStyle::apply(*qApp); }
+
     void init()
     {
         m_env = std::make_unique<TestEnv>();

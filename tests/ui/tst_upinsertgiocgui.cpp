@@ -2,6 +2,9 @@
 #include "gui/UpinsertGiocGui.h"
 #include "utils/DatePicker.h"
 
+#include "styles/OrvaldaStyle.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +65,8 @@ class TestUpinsertGiocGui : public QObject
     }
 
 private slots:
+    void initTestCase() { OrvaldaStyle::apply(*qApp); }
+
     void init()
     {
         m_stage = new QWidget;
