@@ -12,11 +12,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,6 +49,29 @@ QComboBox *combo(const char *name, QWidget *parent)
     box->setView(new QListView(box));
     box->setMaxVisibleItems(8);
     return box;
+}
+
+// The day field's mark: a calendar page, so the field reads as something to tap.
+QIcon iconaCalendario()
+{
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor color = OrvaldaStyle::color(OrvaldaStyle::Color::Primary);
+    p.setPen(QPen(color, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(6, 12, 52, 46), 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(6, 12, 52, 13), 6, 6);
+    p.drawRoundedRect(QRectF(17, 4, 6, 16), 3, 3);
+    p.drawRoundedRect(QRectF(41, 4, 6, 16), 3, 3);
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(14 + col * 10, 32 + row * 10, 6, 6));
+    }
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -112,6 +137,8 @@ UpinsertGiocGui::UpinsertGiocGui(const Callback &callback, QWidget *parent)
     campoData->setCursor(Qt::PointingHandCursor);
     campoData->setFocusPolicy(Qt::NoFocus);
     campoData->setMinimumHeight(56);
+    campoData->setIcon(iconaCalendario());
+    campoData->setIconSize(QSize(30, 30));
 
     fields->addWidget(caption(QStringLiteral("Cognome"), m_card), 0, 0);
     fields->addWidget(caption(QStringLiteral("Nome"), m_card), 0, 1);

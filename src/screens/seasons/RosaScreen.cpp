@@ -8,7 +8,6 @@
 #include "dao/DaoGiocatore.h"
 #include "entity/Stagione.h"
 #include "gui/UpinsertGiocGui.h"
-#include "screens/shell/ShellBackdrop.h"
 #include "styles/CustomRowColors.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
@@ -27,15 +26,16 @@ namespace {
 const QString CurStagione = QStringLiteral("cur_stagione");
 
 constexpr int Left = RosaScreen::GRID_X;
-constexpr int Top = 16;
-// The band of the heading and the buttons ends here; the rest of the top band is the player photo's.
-constexpr int BandRight = 1023;
-constexpr int BandWidth = BandRight - Left;
-constexpr int HeadingHeight = 116;
-constexpr int ButtonsTop = Top + HeadingHeight + 16;
+constexpr int Right = Left + RosaGrid::WIDTH;
+constexpr int HeadingHeight = 92;
+// The heading, the buttons and the caption end here: the top right corner is the player photo's.
+constexpr int BandRight = 1015;
+constexpr int ButtonsTop = HeadingHeight + 16;
 constexpr int ButtonHeight = 72;
 constexpr int ButtonGap = 14;
-constexpr int CaptionTop = ButtonsTop + ButtonHeight + 14;
+constexpr int CaptionTop = ButtonsTop + ButtonHeight + 6;
+constexpr int BottomTop = RosaScreen::GRID_Y + RosaGrid::HEIGHT + 12;
+constexpr int BottomHeight = 60;
 
 QPushButton *bottone(const QString &name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent)
 {
@@ -68,51 +68,34 @@ QWidget *legenda(const QString &text, int attivo, QWidget *parent)
 
 RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
 {
-    new ShellBackdrop(this, 0.9);
-
     auto *testata = new QFrame(this);
     testata->setObjectName(QStringLiteral("testata_rosa"));
-    testata->setGeometry(Left, Top, BandWidth, HeadingHeight);
-    auto *righe = new QVBoxLayout;
-    righe->setContentsMargins(0, 0, 0, 0);
-    righe->setSpacing(4);
+    testata->setGeometry(0, 0, DocumentClass::STAGE_WIDTH, HeadingHeight);
     campoSocieta = new QLabel(testata);
     campoSocieta->setObjectName(QStringLiteral("campoSocieta"));
-    auto *stagioneRiga = new QHBoxLayout;
-    stagioneRiga->setSpacing(18);
+    campoSocieta->setGeometry(Left, 12, 640, 40);
     campoAnnoStagione = new QLabel(testata);
     campoAnnoStagione->setObjectName(QStringLiteral("campoAnnoStagione"));
     campoCategoria = new QLabel(testata);
     campoCategoria->setObjectName(QStringLiteral("campoCategoria"));
-    stagioneRiga->addWidget(campoAnnoStagione);
-    stagioneRiga->addWidget(campoCategoria);
-    stagioneRiga->addStretch(1);
-    auto *misterRiga = new QHBoxLayout;
-    misterRiga->setSpacing(8);
+    auto *stagioneRiga = new QWidget(testata);
+    auto *stagioneLayout = new QHBoxLayout(stagioneRiga);
+    stagioneLayout->setContentsMargins(0, 0, 0, 0);
+    stagioneLayout->setSpacing(18);
+    stagioneLayout->addWidget(campoAnnoStagione);
+    stagioneLayout->addWidget(campoCategoria);
+    stagioneLayout->addStretch(1);
+    stagioneRiga->setGeometry(Left, 52, 640, 30);
+
     auto *misterCaption = new QLabel(QStringLiteral("Mister"), testata);
     misterCaption->setObjectName(QStringLiteral("mister_caption"));
+    misterCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    misterCaption->setGeometry(BandRight - 300, 14, 300, 24);
     campoMister = new QLabel(testata);
     campoMister->setObjectName(QStringLiteral("campoMister"));
+    campoMister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     campoMister->setTextInteractionFlags(Qt::NoTextInteraction);
-    misterRiga->addWidget(misterCaption);
-    misterRiga->addWidget(campoMister);
-    misterRiga->addStretch(1);
-    righe->addWidget(campoSocieta);
-    righe->addLayout(stagioneRiga);
-    righe->addLayout(misterRiga);
-
-    condividistagione_btn = bottone(QStringLiteral("condividistagione_btn"), QStringLiteral("Condividi\nla rosa"),
-                                    OrvaldaStyle::Variant::Primary, testata);
-    escimod_btn =
-        bottone(QStringLiteral("escimod_btn"), QStringLiteral("Esci"), OrvaldaStyle::Variant::Neutral, testata);
-    auto *testataLayout = new QHBoxLayout(testata);
-    testataLayout->setContentsMargins(28, 14, 16, 14);
-    testataLayout->setSpacing(14);
-    testataLayout->addLayout(righe, 1);
-    for (QPushButton *b : {condividistagione_btn, escimod_btn}) {
-        b->setFixedSize(b == escimod_btn ? 112 : 150, HeadingHeight - 28);
-        testataLayout->addWidget(b);
-    }
+    campoMister->setGeometry(BandRight - 300, 40, 300, 36);
 
     ins_giocmod_btn = bottone(QStringLiteral("ins_giocmod_btn"), QStringLiteral("Nuovo\ngiocatore"),
                               OrvaldaStyle::Variant::Confirm, this);
@@ -126,15 +109,16 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
                                OrvaldaStyle::Variant::Danger, this);
     const QList<QPushButton *> azioni{ins_giocmod_btn, modif_giocmod_btn, ritira_giocmod_btn, riabilita_giocmod_btn,
                                       canc_giocmod_btn};
-    const int buttonWidth = (BandWidth - ButtonGap * (int(azioni.size()) - 1)) / int(azioni.size());
-    for (int i = 0; i < azioni.size(); ++i) {
+    const int n = int(azioni.size());
+    const int buttonWidth = (BandRight - Left - ButtonGap * (n - 1)) / n;
+    for (int i = 0; i < n; ++i) {
         azioni.at(i)->setProperty("rosa", true);
         azioni.at(i)->setGeometry(Left + i * (buttonWidth + ButtonGap), ButtonsTop, buttonWidth, ButtonHeight);
     }
 
     auto *titolo = new QLabel(QStringLiteral("Giocatori della rosa"), this);
     titolo->setObjectName(QStringLiteral("titolo_rosa"));
-    titolo->setGeometry(Left + 4, CaptionTop, 420, GRID_Y - CaptionTop - 6);
+    titolo->setGeometry(Left + 2, CaptionTop, 420, GRID_Y - CaptionTop);
     auto *legende = new QWidget(this);
     auto *legendeLayout = new QHBoxLayout(legende);
     legendeLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,11 +126,17 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
     legendeLayout->addWidget(legenda(QStringLiteral("Attivo"), 1, legende));
     legendeLayout->addWidget(legenda(QStringLiteral("Ritirato"), 0, legende));
     legende->adjustSize();
-    legende->move(BandRight - legende->width(), CaptionTop + (GRID_Y - CaptionTop - 6 - legende->height()) / 2);
+    legende->move(BandRight - legende->width(), CaptionTop + (GRID_Y - CaptionTop - legende->height()) / 2);
 
     rosa = new RosaModel(this);
     lista_giocatori_grid = new RosaGrid(rosa, this);
     lista_giocatori_grid->move(GRID_X, GRID_Y);
+
+    condividistagione_btn = bottone(QStringLiteral("condividistagione_btn"), QStringLiteral("Condividi la rosa"),
+                                    OrvaldaStyle::Variant::Primary, this);
+    condividistagione_btn->setGeometry(Left, BottomTop, 260, BottomHeight);
+    escimod_btn = bottone(QStringLiteral("escimod_btn"), QStringLiteral("Esci"), OrvaldaStyle::Variant::Neutral, this);
+    escimod_btn->setGeometry(Right - 180, BottomTop, 180, BottomHeight);
 }
 
 RosaScreen::~RosaScreen()

@@ -18,8 +18,8 @@ class UpinsertGiocGui;
 // at once, within the squad limit of the window's LIMITE_GIOCATORI rows (withdrawn players count).
 // Entered right after a season was created from a template, it first copies the template's players
 // into the new season. The share button leads to the season report pages, the exit to the home
-// screen. The right end of the top band, beside the heading and the buttons, is left free for the
-// selected player's photo.
+// screen. The top right corner, beside the heading and the buttons, is left free for the selected
+// player's photo.
 class RosaScreen : public Screen
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
 
     // Where the grid stands on the stage.
     static constexpr int GRID_X = 85;
-    static constexpr int GRID_Y = 304;
+    static constexpr int GRID_Y = 224;
 
     explicit RosaScreen(DocumentClass &window);
     ~RosaScreen() override;
