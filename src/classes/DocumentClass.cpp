@@ -22,6 +22,7 @@
 #include "screens/matches/PartitaTabVuoto.h"
 #include "screens/matches/PartiteScreen.h"
 #include "screens/seasons/CreaStagioneScreen.h"
+#include "screens/seasons/RosaScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
 #include "screens/seasons/StagioniScreen.h"
 #include "screens/shell/AnimazioneScreen.h"
@@ -163,7 +164,7 @@ SceneTable DocumentClass::sceneTable()
         SceneTable::Scene &season = t.scene(QStringLiteral("stagionemodifica"), 3);
         season.add<SceltaStagioneScreen>(1).setUp(1); // last season or a new one
         season.add<CreaStagioneScreen>(2).setUp(2);   // season creation
-        season.add<EmptyScreen>(3).setUp(3); // squad editor
+        season.add<RosaScreen>(3).setUp(3);           // squad editor
     }
     t.scene(QStringLiteral("statistichegiocatori"), 1).add<EmptyScreen>(1).setUp(1);
     {

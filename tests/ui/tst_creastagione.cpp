@@ -316,8 +316,9 @@ private slots:
         QCOMPARE(created.getNomeCategoria(), shown);
         QCOMPARE(created.getLivello(), livello);
         QCOMPARE(created.getAnno(), QDate::currentDate().year());
-        // The squad editor copies the players from the template that is still held.
-        QVERIFY(m_doc->template_stagione);
+        // The squad editor has copied the template's player into the new season and dropped the template.
+        QVERIFY(!m_doc->template_stagione);
+        QCOMPARE(DaoGiocatore::getGiocatoriByIdStagione(created.getId()).size(), 1);
     }
 
     void cancellingTheFormDropsTheTemplate()

@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(form()->campoCategoria->text(), QStringLiteral("Giovanissimi"));
         type(form()->campoSocieta, QStringLiteral("Orvalda B"));
         tap(form()->crea_stag_btn);
-        QVERIFY(m_doc->template_stagione);
+        // The squad editor has taken the template's players over.
+        QVERIFY(!m_doc->template_stagione);
         backHomeFromTheSquadEditor();
         QCOMPARE(seasonBar(), QStringLiteral("Orvalda B|%1|Giovanissimi").arg(anno));
 

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "screens/Screen.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class RosaGrid;
+class RosaModel;
+class Stagione;
+class UpinsertGiocGui;
+
+// `stagionemodifica` 3, the squad editor: the current season's heading and its players in a grid,
+// and the buttons that insert, modify, withdraw, re-enable and delete a player, each change written
+// at once, within the squad limit of the window's LIMITE_GIOCATORI rows (withdrawn players count).
+// Entered right after a season was created from a template, it first copies the template's players
+// into the new season. The share button leads to the season report pages, the exit to the home
+// screen. The top right corner, beside the heading and the buttons, is left free for the selected
+// player's photo.
+class RosaScreen : public Screen
+{
+    Q_OBJECT
+public:
+    static inline const QString MSG_LIMITE = QStringLiteral("Siamo spiacenti, hai raggiunto il limite massimo di ");
+    static inline const QString MSG_LIMITE_FINE = QStringLiteral(" giocatori nella rosa");
+    static inline const QString MSG_NON_INSERITO =
+        QStringLiteral("Si è verificato un errore imprevisto. Giocatore non inserito");
+    static inline const QString MSG_NON_MODIFICATO =
+        QStringLiteral("Si è verificato un errore imprevisto. Giocatore non modificato");
+    static inline const QString MSG_SELEZIONA_MODIFICA =
+        QStringLiteral("Seleziona un giocatore e poi premi il pulsante Modifica Giocatore");
+    static inline const QString MSG_SELEZIONA_ELIMINA =
+        QStringLiteral("Prima devi selezionare il giocatore che vuoi eliminare.");
+    static inline const QString DOMANDA_ELIMINA =
+        QStringLiteral("Cancellando il giocatore perderai ogni suo riferimento dalla stagione. Eliminare?");
+    static inline const QString MSG_ERRORE_ELIMINA =
+        QStringLiteral("Errore imprevisto durante l'eliminazione del giocatore");
+    static inline const QString MSG_SELEZIONA_RITIRA =
+        QStringLiteral("Prima devi selezionare il giocatore che vuoi disabilitare.");
+    static inline const QString MSG_SELEZIONA_RIABILITA =
+        QStringLiteral("Prima devi selezionare il giocatore che vuoi riabilitare.");
+
+    // Where the grid stands on the stage.
+    static constexpr int GRID_X = 85;
+    static constexpr int GRID_Y = 224;
+
+    explicit RosaScreen(DocumentClass &window);
+    ~RosaScreen() override;
+
+    void setUp(int position) override;
+
+    // The limit message for that limit.
+    static QString messaggioLimite(int limite);
+
+    void inserisci_gioc_popup();
+    void modifica_giocatore();
+    void inserisci_gioc(const QString &mode);
+    void canc_from_list_edit();
+    void cancella_giocatore_action(int idGiocatore);
+    void ritira_giocatore();
+    void riabilita_giocatore();
+    void condividi_stagione();
+    void esci_rosa();
+
+    QLabel *campoSocieta;
+    QLabel *campoAnnoStagione;
+    QLabel *campoCategoria;
+    QLabel *campoMister;
+    RosaModel *rosa;
+    RosaGrid *lista_giocatori_grid;
+    QPushButton *ins_giocmod_btn;
+    QPushButton *modif_giocmod_btn;
+    QPushButton *ritira_giocmod_btn;
+    QPushButton *riabilita_giocmod_btn;
+    QPushButton *canc_giocmod_btn;
+    QPushButton *condividistagione_btn;
+    QPushButton *escimod_btn;
+    // Made at the first insert or modify of the visit, reused afterwards.
+    QPointer<UpinsertGiocGui> upinsert;
+
+private:
+    // Builds the rows: the season's players, or copies of the template's stored into the season.
+    QList<QVariantMap> righe(const Stagione &stagione);
+    QList<QVariantMap> copiaModello(const Stagione &modello, int idStagione);
+    UpinsertGiocGui *form();
+    // Withdraw (0) or re-enable (1) the selected player.
+    void setAttivo(int attivo, const QString &senzaSelezione);
+    // The current season in the session reads its players again, for the screens that follow.
+    void rileggi_giocatori();
+    void messaggio(const QString &text);
+
+    int m_idStagione = -1;
+    // The player whose row the form is modifying.
+    int m_idInModifica = -1;
+};
