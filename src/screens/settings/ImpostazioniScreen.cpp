@@ -6,9 +6,8 @@
 #include "impo_mister_mc.h"
 #include "impo_screenshot_mc.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/PageBand.h"
 
-#include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -23,21 +22,19 @@ const char *const PageTitles[ImpostazioniScreen::PAGES] = {
 ImpostazioniScreen::ImpostazioniScreen(DocumentClass &window, int page) : Screen(window), m_page(page)
 {
     setObjectName(QStringLiteral("impostazioni_%1").arg(page));
+    auto *sfondo = new QWidget(this);
+    sfondo->setObjectName(QStringLiteral("sfondo_pagina"));
+    sfondo->setGeometry(rect());
 
-    m_homeBtn = new QPushButton(QStringLiteral("‹  Indietro"), this);
+    const QString pageTitle = page >= 1 && page <= PAGES ? QString::fromUtf8(PageTitles[page - 1]) : QString();
+    auto *band = new PageBand(this, QStringLiteral("Impostazioni  ›  ") + pageTitle);
+    m_homeBtn = new QPushButton(QStringLiteral("Torna al menu"), band);
     m_homeBtn->setObjectName(QStringLiteral("home%1_btn").arg(page));
     m_homeBtn->setCursor(Qt::PointingHandCursor);
+    m_homeBtn->setFocusPolicy(Qt::NoFocus);
+    m_homeBtn->setMinimumWidth(220);
     OrvaldaStyle::setVariant(m_homeBtn, OrvaldaStyle::Variant::Neutral);
-    m_homeBtn->setGeometry(24, 18, 176, 52);
-
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("titolo_impostazioni"));
-    m_title->setTextFormat(Qt::RichText);
-    const QString page_title = page >= 1 && page <= PAGES ? QString::fromUtf8(PageTitles[page - 1]) : QString();
-    m_title->setText(QStringLiteral("<span style='color:#9fb4cc'>Impostazioni&nbsp;&nbsp;›&nbsp;&nbsp;</span>") +
-                     page_title.toHtmlEscaped());
-    m_title->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: bold; color: white;"));
-    m_title->setGeometry(228, 0, 1020, BAR_HEIGHT);
+    band->add(m_homeBtn);
 
     switch (page) {
     case 1:
@@ -70,12 +67,4 @@ void ImpostazioniScreen::back()
 {
     doc().showPosition(QStringLiteral("home"), 1);
     doc().showPosition(QStringLiteral("home"), 34);
-}
-
-void ImpostazioniScreen::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Stage));
-    p.fillRect(QRect(0, 0, width(), BAR_HEIGHT), OrvaldaStyle::color(OrvaldaStyle::Color::Dark));
-    p.fillRect(QRect(0, BAR_HEIGHT, width(), 4), OrvaldaStyle::color(OrvaldaStyle::Color::Accent));
 }

@@ -6,10 +6,9 @@
 
 #include <QPointer>
 
-class QLabel;
 class QPushButton;
 
-// One position of `impostazioni`: the heading bar with the back button (`home1_btn` to
+// One position of `impostazioni`: the page band with the back button (`home1_btn` to
 // `home4_btn`) and the page's panel under it, made fresh at every entry: 1 snapshot quality,
 // 2 coach data, 3 the test vote range (its panel comes with the test screens), 4 database backup
 // and restore. Back returns to the home screen with the settings menu open.
@@ -18,7 +17,6 @@ class ImpostazioniScreen : public Screen
     Q_OBJECT
 public:
     static constexpr int PAGES = 4;
-    static constexpr int BAR_HEIGHT = 88;
 
     ImpostazioniScreen(DocumentClass &window, int page);
 
@@ -35,12 +33,8 @@ public:
     // The page's panel, or nullptr on a page whose panel is not there.
     ImpoPanel *panel() const { return m_panel; }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     int m_page;
     QPushButton *m_homeBtn;
-    QLabel *m_title;
     QPointer<ImpoPanel> m_panel;
 };

@@ -18,6 +18,8 @@ const QString NomeKey = QStringLiteral("nomemister");
 
 constexpr int CardWidth = 640;
 constexpr int FieldLeft = (1200 - CardWidth) / 2;
+// The form sits in the middle of the card.
+constexpr int Top = 45;
 
 QLabel *fieldLabel(const QString &text, QWidget *parent, int y)
 {
@@ -34,25 +36,25 @@ impo_mister_mc::impo_mister_mc(DocumentClass &window, QWidget *parent) : ImpoPan
     addHeading(this, QStringLiteral("Dati del mister"),
                QStringLiteral("Nome e cognome compaiono nella schermata principale; il cognome anche "
                               "nell'intestazione di ogni report."),
-               FieldLeft, 70, CardWidth);
+               FieldLeft, Top + 70, CardWidth);
 
-    fieldLabel(QStringLiteral("Cognome"), this, 200);
+    fieldLabel(QStringLiteral("Cognome"), this, Top + 200);
     cognomemister_mc = new QLineEdit(this);
     cognomemister_mc->setObjectName(QStringLiteral("cognomemister_mc"));
     cognomemister_mc->setPlaceholderText(QStringLiteral("Es. Rossi"));
-    cognomemister_mc->setGeometry(FieldLeft, 234, CardWidth, 56);
+    cognomemister_mc->setGeometry(FieldLeft, Top + 234, CardWidth, 56);
 
-    fieldLabel(QStringLiteral("Nome"), this, 310);
+    fieldLabel(QStringLiteral("Nome"), this, Top + 310);
     nomemister_mc = new QLineEdit(this);
     nomemister_mc->setObjectName(QStringLiteral("nomemister_mc"));
     nomemister_mc->setPlaceholderText(QStringLiteral("Es. Mario"));
-    nomemister_mc->setGeometry(FieldLeft, 344, CardWidth, 56);
+    nomemister_mc->setGeometry(FieldLeft, Top + 344, CardWidth, 56);
 
     save_setting_btn = new QPushButton(QStringLiteral("Salva"), this);
     save_setting_btn->setObjectName(QStringLiteral("save_setting_btn"));
     save_setting_btn->setCursor(Qt::PointingHandCursor);
     OrvaldaStyle::setVariant(save_setting_btn, OrvaldaStyle::Variant::Confirm);
-    save_setting_btn->setGeometry(FieldLeft + CardWidth - 220, 440, 220, 60);
+    save_setting_btn->setGeometry(FieldLeft + CardWidth - 220, Top + 440, 220, 60);
 
     setTabOrder(cognomemister_mc, nomemister_mc);
     setTabOrder(nomemister_mc, save_setting_btn);
