@@ -52,7 +52,6 @@ QLabel *sectionLabel(const QString &text, QWidget *parent, const QRect &at)
 PopupBrowser::PopupBrowser(const QString &title, int filesRows, QWidget *parent)
     : QWidget(parent), cartelle_dp(new QStandardItemModel(0, 2, this)), files_dp(new QStandardItemModel(0, 2, this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(OrvaldaStyle::STAGE_WIDTH, OrvaldaStyle::STAGE_HEIGHT);
     rows_edit_tfo = QFont(QStringLiteral("consolas"));
     rows_edit_tfo.setFamilies({QStringLiteral("consolas"), OrvaldaStyle::monoFamily()});
@@ -167,8 +166,10 @@ void PopupBrowser::remove()
         return;
     m_removed = true;
     hide();
+    // Out of the window at once; deleted once the press that removed it is over.
+    setParent(nullptr);
+    deleteLater();
     emit removed();
-    close();
 }
 
 QString PopupBrowser::selectedFile() const
