@@ -162,7 +162,7 @@ void impo_database_mc::salva_db_browser()
     pp_salva = browser;
     browser->setUp();
     browser->nome_file_db_tf->setText(DbBackup::defaultName(now()));
-    connect(browser->salva_btn, &QPushButton::clicked, browser,
+    connect(browser->salva_btn, &QPushButton::clicked, this,
             [this] { ErrorGuard::run("impo_database_mc::salva_db_checkname", [this] { salva_db_checkname(); }); });
 }
 
@@ -177,7 +177,11 @@ void impo_database_mc::salva_db_checkname()
     }
     const QString target = DbBackup::target(pp_salva->currentFolder, name);
     if (QFileInfo::exists(target)) {
-        new Popup_si_annulla(popups(), MsgOverwrite, [this, target] { salva_db(target); });
+        QPointer<impo_database_mc> self(this);
+        new Popup_si_annulla(popups(), MsgOverwrite, [self, target] {
+            if (self)
+                self->salva_db(target);
+        });
         return;
     }
     salva_db(target);
@@ -216,7 +220,7 @@ void impo_database_mc::carica_db_browser()
     browser->setGeometry(popups()->rect());
     pp_apri = browser;
     browser->setUpApri();
-    connect(browser->ok_btn, &QPushButton::clicked, browser,
+    connect(browser->ok_btn, &QPushButton::clicked, this,
             [this] { ErrorGuard::run("impo_database_mc::carica_db_action", [this] { carica_db_action(); }); });
 }
 
