@@ -30,9 +30,9 @@ BrowserGrid::BrowserGrid(QStandardItemModel *model, const QString &emptyText, QW
         QTableView::item:selected { background: transparent; }
         QScrollBar:vertical { width: 40px; margin: 40px 0 40px 0; background: @surfacealt; border-radius: 0; }
         QScrollBar::handle:vertical { background: @border; border-radius: 6px; min-height: 40px; margin: 2px 4px; }
-        QScrollBar::sub-line:vertical { height: 40px; subcontrol-position: top; subcontrol-origin: margin;
+        QScrollBar::sub-line:vertical { width: 40px; height: 40px; subcontrol-position: top; subcontrol-origin: margin;
                                         background: @primary; }
-        QScrollBar::add-line:vertical { height: 40px; subcontrol-position: bottom; subcontrol-origin: margin;
+        QScrollBar::add-line:vertical { width: 40px; height: 40px; subcontrol-position: bottom; subcontrol-origin: margin;
                                         background: @primary; }
         QScrollBar::sub-line:vertical:pressed, QScrollBar::add-line:vertical:pressed { background: @primarydark; }
         QScrollBar::up-arrow:vertical { image: url(:/styles/freccia_su_bianca.xpm); width: 24px; height: 24px; }

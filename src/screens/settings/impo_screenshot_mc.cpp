@@ -42,6 +42,9 @@ impo_screenshot_mc::impo_screenshot_mc(DocumentClass &window, QWidget *parent) :
     back_slider_screenshot_qty = new QFrame(this);
     back_slider_screenshot_qty->setObjectName(QStringLiteral("back_slider_screenshot_qty"));
     back_slider_screenshot_qty->setGeometry(36, 140, 900, 110);
+    back_slider_screenshot_qty->setStyleSheet(
+        QStringLiteral("#back_slider_screenshot_qty { background: #f4f7fa; border: 1px solid #e4eaf1; "
+                       "border-radius: 14px; }"));
     const int track = TrackInFrame.x();
     const struct
     {
