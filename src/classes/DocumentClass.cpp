@@ -25,6 +25,7 @@
 #include "screens/seasons/RosaScreen.h"
 #include "screens/seasons/SceltaStagioneScreen.h"
 #include "screens/seasons/StagioniScreen.h"
+#include "screens/settings/ImpostazioniScreen.h"
 #include "screens/shell/AnimazioneScreen.h"
 #include "screens/shell/ErroreMemoriaScreen.h"
 #include "screens/shell/InizioScreen.h"
@@ -110,10 +111,10 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &settings = t.scene(QStringLiteral("impostazioni"), 4);
-        settings.add<EmptyScreen>(1).setUp(1); // snapshot quality
-        settings.add<EmptyScreen>(2).setUp(2); // coach data
-        settings.add<EmptyScreen>(3).setUp(3); // test vote range
-        settings.add<EmptyScreen>(4).setUp(4); // database backup and restore
+        settings.add(1, 1, ImpostazioniScreen::factory(1)).setUp(1); // snapshot quality
+        settings.add(2, 2, ImpostazioniScreen::factory(2)).setUp(2); // coach data
+        settings.add(3, 3, ImpostazioniScreen::factory(3)).setUp(3); // test vote range
+        settings.add(4, 4, ImpostazioniScreen::factory(4)).setUp(4); // database backup and restore
     }
     t.scene(QStringLiteral("questionario"), 1).add<QuestionarioScreen>(1).setUp(1);
     {

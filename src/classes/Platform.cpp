@@ -2,13 +2,26 @@
 
 #include "PlatformCamera.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 Platform *g_override = nullptr;
 Platform *g_desktop = nullptr;
+
+QString mailTool()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+#else
+    return QString();
+#endif
+}
 } // namespace
 
 Platform::~Platform() = default;
@@ -50,6 +63,39 @@ QString Platform::dataFolder() const
 void Platform::share(const QImage &, const QString &, const QString &, const QString &, QPoint) {}
 
 void Platform::setUpShare(const QString &) {}
+
+bool Platform::canComposeMail() const
+{
+    return !mailTool().isEmpty();
+}
+
+// xdg-email attaches files, not bytes: the bytes go into a file of their own name in a folder of the
+// temporary area, which stays there because the mail client reads it after we have returned.
+void Platform::composeMail(const QString &subject, const QStringList &recipients, const QString &body, bool,
+                           const MailAttachment &attachment)
+{
+    const QString tool = mailTool();
+    if (tool.isEmpty())
+        return;
+    QStringList args{QStringLiteral("--utf8"), QStringLiteral("--subject"), subject};
+    if (!body.isEmpty())
+        args << QStringLiteral("--body") << body;
+    const QString name = QFileInfo(attachment.fileName).fileName();
+    if (!name.isEmpty()) {
+        QDir folder(QDir::temp().filePath(QStringLiteral("orvalda-mail")));
+        folder.mkpath(QStringLiteral("."));
+        QSaveFile file(folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(attachment.data) != attachment.data.size() ||
+            !file.commit()) {
+            qWarning().noquote() << "e-mail attachment not written:" << file.errorString();
+            return;
+        }
+        args << QStringLiteral("--attach") << file.fileName();
+    }
+    args << recipients;
+    if (!QProcess::startDetached(tool, args))
+        qWarning().noquote() << "cannot start" << tool;
+}
 
 void Platform::openUrl(const QUrl &url)
 {

@@ -24,6 +24,15 @@ struct PictureLibraryItem
     std::function<void(const Loaded &loaded, const Failed &failed)> fetch;
 };
 
+// The one file a message of the e-mail composer carries: its bytes, their MIME type and the name
+// the file goes under.
+struct MailAttachment
+{
+    QByteArray data;
+    QString mimeType;
+    QString fileName;
+};
+
 // What the application asks of the device: its folders, the storage permission, the share
 // facility, the e-mail composer, the browser, the camera, the picture library and the file-open
 // dialog. This class answers for a device without widgets; the UI library installs the desktop one
@@ -60,6 +69,13 @@ public:
 
     // Whether text fields bring up a soft keyboard (a tablet); a desktop has a real one.
     virtual bool hasSoftKeyboard() const { return false; }
+
+    // The device's e-mail composer: whether there is one, and a message opened in it for the coach to
+    // complete and send (nothing is awaited). On a desktop the composer is the mail client that
+    // xdg-email starts, where that tool is installed.
+    virtual bool canComposeMail() const;
+    virtual void composeMail(const QString &subject, const QStringList &recipients, const QString &body, bool isHtml,
+                             const MailAttachment &attachment);
 
     // Opens a web address in the device's browser; nothing is awaited.
     virtual void openUrl(const QUrl &url);

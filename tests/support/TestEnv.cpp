@@ -106,6 +106,12 @@ void FakePlatform::chooseFile(const QString &path)
         chosen(path);
 }
 
+void FakePlatform::composeMail(const QString &subject, const QStringList &recipients, const QString &body, bool isHtml,
+                               const MailAttachment &attachment)
+{
+    mails.append({subject, recipients, body, isHtml, attachment});
+}
+
 TestEnv::TestEnv()
 {
     App::resetDbFile();

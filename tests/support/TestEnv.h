@@ -74,6 +74,10 @@ public:
     void chooseFile(const QString &path);
     void cancelFileDialog() { pendingFileDialog = nullptr; }
 
+    bool canComposeMail() const override { return mailAvailable; }
+    void composeMail(const QString &subject, const QStringList &recipients, const QString &body, bool isHtml,
+                     const MailAttachment &attachment) override;
+
     QString root() const { return m_dir.path(); }
 
     bool permission = true;
@@ -108,6 +112,17 @@ public:
 
     QList<FileDialogCall> fileDialogs;
     std::function<void(const QString &)> pendingFileDialog;
+
+    struct MailCall
+    {
+        QString subject;
+        QStringList recipients;
+        QString body;
+        bool isHtml = false;
+        MailAttachment attachment;
+    };
+    bool mailAvailable = false;
+    QList<MailCall> mails;
 
 private:
     QTemporaryDir m_dir;
