@@ -7,7 +7,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     libsqlite3-dev zlib1g-dev libjpeg62-turbo-dev libjpeg-turbo-progs sqlite3
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth xdg-utils
 )
 
 missing=()
