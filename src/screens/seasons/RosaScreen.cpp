@@ -188,8 +188,12 @@ QList<QVariantMap> RosaScreen::righe(const Stagione &stagione)
 {
     if (doc().template_stagione)
         return copiaModello(*doc().template_stagione, stagione.getId());
+    // The session's season holds its players as last read: every change to the squad reads them
+    // again, so they are the stored ones, photos already decoded. A season without its list reads it.
+    const QList<Giocatore> giocatori =
+        stagione.hasGiocatori() ? stagione.getGiocatori() : DaoGiocatore::getGiocatoriByIdStagione(stagione.getId());
     QList<QVariantMap> result;
-    for (const Giocatore &g : DaoGiocatore::getGiocatoriByIdStagione(stagione.getId()))
+    for (const Giocatore &g : giocatori)
         result.append(RosaModel::rigaDi(g));
     return result;
 }
