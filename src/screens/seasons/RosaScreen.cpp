@@ -161,6 +161,8 @@ void RosaScreen::setUp(int)
     }
     const auto stagione = session.value<Stagione>(CurStagione);
     doc().stagione = stagione;
+    // Every change is written at once: nothing here is ever left unsaved.
+    doc().modified = false;
     m_idStagione = stagione.getId();
     campoSocieta->setText(stagione.getSocieta());
     campoAnnoStagione->setText(stagione.getAnnoFull());
