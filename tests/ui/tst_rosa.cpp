@@ -219,13 +219,22 @@ private slots:
         m_env.reset();
     }
 
+    void showsHeadingAndPlayersBySurname_data()
+    {
+        QTest::addColumn<bool>("withList");
+        QTest::newRow("season held with its players") << true;
+        QTest::newRow("season held without them") << false;
+    }
     void showsHeadingAndPlayersBySurname()
     {
+        QFETCH(bool, withList);
         const QImage face(20, 30, QImage::Format_ARGB32);
         addPlayer(m_stagione, QStringLiteral("Zanetti"), 2009, 1, ImgUtility::BmpDataToString(face));
         addPlayer(m_stagione, QStringLiteral("Bianchi"), 2011, 0);
         addPlayer(m_stagione, QStringLiteral("Conti"), 2010);
         makeCurrent(m_stagione);
+        if (!withList)
+            session().set(QStringLiteral("cur_stagione"), QVariant::fromValue(DaoStagione::getAllStagioni().first()));
         openEditor();
         QCOMPARE(editor()->campoSocieta->text(), QStringLiteral("A.S.D. Orvalda"));
         QCOMPARE(editor()->campoAnnoStagione->text(), QStringLiteral("2024/25"));
