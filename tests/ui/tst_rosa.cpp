@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 // The squad editor on a real database, tapped through the main window: the rows it shows, insert
@@ -218,13 +219,22 @@ private slots:
         m_env.reset();
     }
 
+    void showsHeadingAndPlayersBySurname_data()
+    {
+        QTest::addColumn<bool>("withList");
+        QTest::newRow("season held with its players") << true;
+        QTest::newRow("season held without them") << false;
+    }
     void showsHeadingAndPlayersBySurname()
     {
+        QFETCH(bool, withList);
         const QImage face(20, 30, QImage::Format_ARGB32);
         addPlayer(m_stagione, QStringLiteral("Zanetti"), 2009, 1, ImgUtility::BmpDataToString(face));
         addPlayer(m_stagione, QStringLiteral("Bianchi"), 2011, 0);
         addPlayer(m_stagione, QStringLiteral("Conti"), 2010);
         makeCurrent(m_stagione);
+        if (!withList)
+            session().set(QStringLiteral("cur_stagione"), QVariant::fromValue(DaoStagione::getAllStagioni().first()));
         openEditor();
         QCOMPARE(editor()->campoSocieta->text(), QStringLiteral("A.S.D. Orvalda"));
         QCOMPARE(editor()->campoAnnoStagione->text(), QStringLiteral("2024/25"));
@@ -309,8 +319,11 @@ private slots:
                  QList<int>({matchOnDay, matchToday}));
         QCOMPARE(sessionPlayers(), 2);
 
-        // The next insert starts from today again and takes today's match only.
+        // The next insert, in the same form, starts from today again and takes today's match only.
+        const UpinsertGiocGui *used = form();
         insertThroughForm(QStringLiteral("Verdi"), QStringLiteral("Ugo"), 2008, QStringLiteral("Portiere"));
+        QCOMPARE(form(), used);
+        QCOMPARE(form()->getInsertFrom(), QDateTime(today, QTime(0, 0)));
         const int next = rosa()->riga(2).value(RosaModel::ID).toInt();
         QCOMPARE(
             ids(QStringLiteral("SELECT id_allenamento FROM presenze_allenamento WHERE id_giocatore = %1").arg(next)),
@@ -328,6 +341,7 @@ private slots:
         makeCurrent(m_stagione);
         openEditor();
         QCOMPARE(rosa()->rowCount(), 40);
+        QTRY_COMPARE(grid()->verticalScrollBar()->width(), 40);
         const QString limit =
             QStringLiteral("Siamo spiacenti, hai raggiunto il limite massimo di 40 giocatori nella rosa");
         tap(editor()->ins_giocmod_btn);

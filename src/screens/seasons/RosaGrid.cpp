@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
 
 RosaGrid::RosaGrid(RosaModel *model, QWidget *parent) : QTableView(parent), m_model(model)
 {
@@ -46,6 +47,9 @@ RosaGrid::RosaGrid(RosaModel *model, QWidget *parent) : QTableView(parent), m_mo
     setItemDelegate(righe);
     setItemDelegateForColumn(RosaModel::COL_FOTO, new MyRendHaFoto(this));
     viewport()->setCursor(Qt::PointingHandCursor);
+    // The scroll bar took its look before the grid had its name: it takes the grid's own now.
+    style()->unpolish(verticalScrollBar());
+    style()->polish(verticalScrollBar());
     fitColumns();
 }
 

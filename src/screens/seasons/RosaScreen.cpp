@@ -8,6 +8,7 @@
 #include "dao/DaoGiocatore.h"
 #include "entity/Stagione.h"
 #include "gui/UpinsertGiocGui.h"
+#include "screens/home/ElidingLabel.h"
 #include "styles/CustomRowColors.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
@@ -18,6 +19,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -53,10 +56,18 @@ QWidget *legenda(const QString &text, int attivo, QWidget *parent)
     auto *layout = new QHBoxLayout(item);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto *chip = new QFrame(item);
-    chip->setObjectName(QStringLiteral("legenda_colore"));
-    chip->setFixedSize(26, 26);
-    chip->setStyleSheet(QStringLiteral("background: %1;").arg(CustomRowColors::sfondo(attivo, false).name()));
+    // A swatch of the rows' own colour, as the grid's cell paints it.
+    QPixmap swatch(26, 26);
+    swatch.fill(Qt::transparent);
+    {
+        QPainter p(&swatch);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(OrvaldaStyle::color(OrvaldaStyle::Color::Border), 1));
+        p.setBrush(CustomRowColors::sfondo(attivo, false));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 25, 25), 6, 6);
+    }
+    auto *chip = new QLabel(item);
+    chip->setPixmap(swatch);
     auto *label = new QLabel(text, item);
     label->setObjectName(QStringLiteral("legenda_testo"));
     layout->addWidget(chip);
@@ -71,7 +82,8 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
     auto *testata = new QFrame(this);
     testata->setObjectName(QStringLiteral("testata_rosa"));
     testata->setGeometry(0, 0, DocumentClass::STAGE_WIDTH, HeadingHeight);
-    campoSocieta = new QLabel(testata);
+    const QColor suScuro = OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark);
+    campoSocieta = new ElidingLabel(testata, 30, true, suScuro);
     campoSocieta->setObjectName(QStringLiteral("campoSocieta"));
     campoSocieta->setGeometry(Left, 12, 640, 40);
     campoAnnoStagione = new QLabel(testata);
@@ -91,7 +103,7 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
     misterCaption->setObjectName(QStringLiteral("mister_caption"));
     misterCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     misterCaption->setGeometry(BandRight - 300, 14, 300, 24);
-    campoMister = new QLabel(testata);
+    campoMister = new ElidingLabel(testata, 26, true, suScuro);
     campoMister->setObjectName(QStringLiteral("campoMister"));
     campoMister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     campoMister->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -161,6 +173,8 @@ void RosaScreen::setUp(int)
     }
     const auto stagione = session.value<Stagione>(CurStagione);
     doc().stagione = stagione;
+    // Every change is written at once: nothing here is ever left unsaved.
+    doc().modified = false;
     m_idStagione = stagione.getId();
     campoSocieta->setText(stagione.getSocieta());
     campoAnnoStagione->setText(stagione.getAnnoFull());
@@ -188,8 +202,12 @@ QList<QVariantMap> RosaScreen::righe(const Stagione &stagione)
 {
     if (doc().template_stagione)
         return copiaModello(*doc().template_stagione, stagione.getId());
+    // The session's season holds its players as last read: every change to the squad reads them
+    // again, so they are the stored ones, photos already decoded. A season without its list reads it.
+    const QList<Giocatore> giocatori =
+        stagione.hasGiocatori() ? stagione.getGiocatori() : DaoGiocatore::getGiocatoriByIdStagione(stagione.getId());
     QList<QVariantMap> result;
-    for (const Giocatore &g : DaoGiocatore::getGiocatoriByIdStagione(stagione.getId()))
+    for (const Giocatore &g : giocatori)
         result.append(RosaModel::rigaDi(g));
     return result;
 }
