@@ -65,6 +65,11 @@ Database &App::getConnection()
     return *g_connection;
 }
 
+Database &App::getConnection(Database *connection)
+{
+    return connection ? *connection : getConnection();
+}
+
 void App::closeConnection()
 {
     g_connection.reset();

@@ -34,6 +34,8 @@ public:
 
     // Opens the shared connection on first use and again whenever it is found closed.
     static Database &getConnection();
+    // The connection a caller passed, or the shared one when it passed none.
+    static Database &getConnection(Database *connection);
     static void closeConnection();
     static QString getDbFile();
     // Forgets the cached database path (tests that move the data folder).

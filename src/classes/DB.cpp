@@ -6,6 +6,5 @@
 
 void DB::query(const QString &sql, Database *connection)
 {
-    Database &db = connection ? *connection : App::getConnection();
-    db.prepare(sql).exec();
+    App::getConnection(connection).prepare(sql).exec();
 }

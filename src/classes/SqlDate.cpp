@@ -45,3 +45,9 @@ QString SqlDate::toText(const QDateTime &when)
 {
     return when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
+
+QDateTime SqlDate::toMinute(const QDateTime &when)
+{
+    const QTime t = when.time();
+    return when.addMSecs(-qint64(t.second()) * 1000 - t.msec());
+}

@@ -16,4 +16,7 @@ public:
     static QDateTime fromText(const QString &text);
     // The text form used in statements: "yyyy-MM-dd HH:mm".
     static QString toText(const QDateTime &when);
+    // The same date-time without its seconds: what the editors set and updates write is the minute,
+    // and two date-times of one minute must store the same number. An invalid one stays invalid.
+    static QDateTime toMinute(const QDateTime &when);
 };

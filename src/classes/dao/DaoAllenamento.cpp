@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Database.h"
 #include "DbError.h"
+#include "SqlDate.h"
 #include "Statement.h"
 #include "Symbols.h"
 #include "Transaction.h"
@@ -60,14 +61,6 @@ QList<PresenzaAllenamento> readPresenze(Database &db, int idAllenamento)
                                             st.int64(5) != 0, st.int64(6), borg));
     }
     return presenze;
-}
-
-// A training is set to the minute: seconds would give two trainings of the same minute different
-// numbers, and updates write the minute only.
-QDateTime toMinute(const QDateTime &when)
-{
-    const QTime t = when.time();
-    return when.addMSecs(-qint64(t.second()) * 1000 - t.msec());
 }
 
 void insertPresenze(Database &db, int idAllenamento, const QList<int> &giocatori)
@@ -189,7 +182,7 @@ std::optional<Allenamento> DaoAllenamento::insertAllenamento(const Stagione &sta
         Statement st = db.prepare(QStringLiteral("INSERT INTO allenamento (id_stagione, quando, luogo, collaboratore) "
                                                  "VALUES (:stagione, :quando, :luogo, :collaboratore)"));
         st.bind(":stagione", stagione.getId())
-            .bindDateTime(":quando", toMinute(quando))
+            .bindDateTime(":quando", SqlDate::toMinute(quando))
             .bind(":luogo", luogo)
             .bind(":collaboratore", collaboratore)
             .exec();
@@ -212,7 +205,7 @@ std::optional<Allenamento> DaoAllenamento::modificaAllenamento(int idAllenamento
         Statement st = App::getConnection().prepare(
             QStringLiteral("UPDATE allenamento SET quando = :quando, luogo = :luogo, collaboratore = :collaboratore "
                            "WHERE id_allenamento = :id"));
-        st.bindDateTime(":quando", toMinute(quando))
+        st.bindDateTime(":quando", SqlDate::toMinute(quando))
             .bind(":luogo", luogo)
             .bind(":collaboratore", collaboratore)
             .bind(":id", idAllenamento)

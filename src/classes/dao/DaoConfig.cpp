@@ -4,16 +4,9 @@
 #include "Database.h"
 #include "Statement.h"
 
-namespace {
-Database &connectionOf(Database *connection)
-{
-    return connection ? *connection : App::getConnection();
-}
-} // namespace
-
 QString DaoConfig::get_config(const QString &key, Database *connection, const QString &defaultValue)
 {
-    Statement st = connectionOf(connection).prepare(QStringLiteral("SELECT value FROM config WHERE key = :key"));
+    Statement st = App::getConnection(connection).prepare(QStringLiteral("SELECT value FROM config WHERE key = :key"));
     st.bind(":key", key);
     QString result;
     int rows = 0;
@@ -33,7 +26,7 @@ bool DaoConfig::exists(const QString &key, Database *connection)
 
 void DaoConfig::set_config(const QString &key, const QString &value, Database *connection)
 {
-    Database &db = connectionOf(connection);
+    Database &db = App::getConnection(connection);
     const QString stored = value.isNull() ? QLatin1String("") : value;
     if (get_config(key, &db).isNull()) {
         Statement st = db.prepare(QStringLiteral("INSERT INTO config (key, value) VALUES (:key, :value)"));
@@ -46,6 +39,6 @@ void DaoConfig::set_config(const QString &key, const QString &value, Database *c
 
 void DaoConfig::remove_config(const QString &key, Database *connection)
 {
-    Statement st = connectionOf(connection).prepare(QStringLiteral("DELETE FROM config WHERE key = :key"));
+    Statement st = App::getConnection(connection).prepare(QStringLiteral("DELETE FROM config WHERE key = :key"));
     st.bind(":key", key).exec();
 }

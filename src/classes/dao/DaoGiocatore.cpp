@@ -55,11 +55,6 @@ void pruneRows(const QList<AssignmentRow> &rows, const QList<int> &ids, Database
     }
 }
 
-Database &connectionOf(Database *connection)
-{
-    return connection ? *connection : App::getConnection();
-}
-
 // Marks that cannot be read make a player without marks, never a failed read.
 MyDict readMarks(const QString &text)
 {
@@ -166,7 +161,7 @@ int DaoGiocatore::insert_giocatore(int idStagione, const QVariantMap &row, const
 int DaoGiocatore::modifica_giocatore(const QVariantMap &row, Database *connection)
 {
     try {
-        Statement st = connectionOf(connection)
+        Statement st = App::getConnection(connection)
                            .prepare(QStringLiteral(
                                "UPDATE giocatore SET nome = :nome, cognome = :cognome, anno = :anno, ruolo = :ruolo, "
                                "telefono = :telefono, attivo = :attivo WHERE id_giocatore = :id"));
@@ -219,7 +214,7 @@ int DaoGiocatore::saveValutazione(int idGiocatore, const MyDict &valutazione, co
 int DaoGiocatore::elimina_giocatore(int idGiocatore, int idStagione, Database *connection)
 {
     try {
-        Database &db = connectionOf(connection);
+        Database &db = App::getConnection(connection);
         Transaction tx(db);
         Statement st = db.prepare(QStringLiteral("DELETE FROM giocatore WHERE id_giocatore = :id"));
         st.bind(":id", idGiocatore).exec();

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Database.h"
 #include "DbError.h"
+#include "SqlDate.h"
 #include "Statement.h"
 #include "Symbols.h"
 #include "Transaction.h"
@@ -28,15 +29,6 @@ Partita rowToPartita(const Statement &st, const std::optional<QList<Convocato>> 
                    st.text(7), st.dateTime(8), st.integer(9) != 0, st.integer(10) != 0, convocati, numero,
                    unsigned(st.int64(11)), unsigned(st.int64(12)), unsigned(st.int64(13)), st.text(14), st.text(15),
                    st.text(16), st.text(17), st.integer(18));
-}
-
-// Updates write the date-times to the minute, as the editor sets them.
-QDateTime toMinute(const QDateTime &when)
-{
-    if (!when.isValid())
-        return when;
-    const QTime t = when.time();
-    return QDateTime(when.date(), QTime(t.hour(), t.minute()));
 }
 
 void warn(const char *where, const DbError &e)
@@ -228,13 +220,13 @@ void DaoPartita::modificaPartitaRow2(const Partita &p, Database &db)
         "gol_casa = :gol_casa, gol_ospite = :gol_ospite, tipo = :tipo, note = :note, "
         "note_avversario = :note_avversario, posizione_miasquadra = :pm, posizione_avversari = :pa, "
         "num_giocatori = :num_giocatori WHERE id_partita = :id"));
-    st.bindDateTime(":quando", toMinute(p.getQuando()))
+    st.bindDateTime(":quando", SqlDate::toMinute(p.getQuando()))
         .bind(":luogo", p.getLuogo())
         .bind(":collaboratore", p.getCollaboratore())
         .bind(":squadra_casa", p.getSquadraCasa())
         .bind(":squadra_ospite", p.getSquadraOspite())
         .bind(":ritrovo_luogo", p.getRitrovoLuogo())
-        .bindDateTime(":ritrovo_quando", toMinute(p.getRitrovoQuando()))
+        .bindDateTime(":ritrovo_quando", SqlDate::toMinute(p.getRitrovoQuando()))
         .bind(":mv", p.isMiasquadraVisibile() ? 1 : 0)
         .bind(":av", p.isAvversarioVisibile() ? 1 : 0)
         .bind(":gol_casa", p.getGolCasa())

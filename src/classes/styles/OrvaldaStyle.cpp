@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -164,4 +165,14 @@ void OrvaldaStyle::setVariant(QWidget *button, Variant variant)
     button->style()->unpolish(button);
     button->style()->polish(button);
     button->update();
+}
+
+QPushButton *OrvaldaStyle::button(const QString &name, const QString &text, Variant variant, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    setVariant(button, variant);
+    return button;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QApplication;
+class QPushButton;
 class QWidget;
 
 // The look of every screen, decided here once: the palette, the one style sheet
@@ -70,4 +71,7 @@ public:
 
     // Colours a button by what it does; re-polishes it so that the change shows at once.
     static void setVariant(QWidget *button, Variant variant);
+    // A touch button of the given variant: pointing cursor and no keyboard focus, so that no focus
+    // frame is left on it after a tap. The caller places it.
+    static QPushButton *button(const QString &name, const QString &text, Variant variant, QWidget *parent);
 };

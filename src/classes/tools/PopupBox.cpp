@@ -43,11 +43,7 @@ QFrame *PopupBox::addFrame(const char *name)
 
 QPushButton *PopupBox::addButton(const char *name, const QString &text, OrvaldaStyle::Variant variant)
 {
-    auto *button = new QPushButton(text, this);
-    button->setObjectName(QLatin1String(name));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    OrvaldaStyle::setVariant(button, variant);
+    QPushButton *button = OrvaldaStyle::button(QLatin1String(name), text, variant, this);
     // Connected before any opener's action, so the box is gone whatever that action does.
     connect(button, &QAbstractButton::clicked, this, &PopupBox::remove);
     return button;

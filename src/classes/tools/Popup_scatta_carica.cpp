@@ -86,12 +86,8 @@ QSizeF Popup_scatta_carica::previewSize() const
 QPushButton *Popup_scatta_carica::button(QWidget *page, const char *name, const QString &text,
                                          OrvaldaStyle::Variant variant, const QRect &geometry)
 {
-    auto *b = new QPushButton(text, page);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
+    QPushButton *b = OrvaldaStyle::button(QLatin1String(name), text, variant, page);
     b->setGeometry(geometry);
-    OrvaldaStyle::setVariant(b, variant);
     return b;
 }
 

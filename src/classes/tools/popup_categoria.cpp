@@ -110,14 +110,11 @@ popup_categoria::popup_categoria(QWidget *parent)
     for (int i = 0; i < PALLE; ++i) {
         const Palla &palla = Palle[i];
         const bool custom = i >= FirstCustom;
-        auto *button = new QPushButton(custom ? Symbols::NOME_LIVELLO().value(palla.livello)
-                                              : Symbols::NOME_CAT().value(int(palla.idCategoria)),
-                                       m_sfondo);
-        button->setObjectName(QStringLiteral("palla_%1").arg(i));
+        QPushButton *button = OrvaldaStyle::button(QStringLiteral("palla_%1").arg(i),
+                                                   custom ? Symbols::NOME_LIVELLO().value(palla.livello)
+                                                          : Symbols::NOME_CAT().value(int(palla.idCategoria)),
+                                                   OrvaldaStyle::Variant::Option, m_sfondo);
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        OrvaldaStyle::setVariant(button, OrvaldaStyle::Variant::Option);
         if (i < FirstYouth)
             button->setGeometry(left + (i % 2) * (ButtonWidth + ButtonGap),
                                 top + 44 + (i / 2) * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
@@ -144,18 +141,11 @@ popup_categoria::popup_categoria(QWidget *parent)
     auto *strip = new QFrame(m_sfondo);
     strip->setObjectName(QStringLiteral("back_buttons"));
     strip->setGeometry(0, CardHeight - 96, CardWidth, 96);
-    m_annulla = new QPushButton(QStringLiteral("Annulla"), strip);
-    m_annulla->setObjectName(QStringLiteral("annulla_btn"));
-    OrvaldaStyle::setVariant(m_annulla, OrvaldaStyle::Variant::Neutral);
+    m_annulla = OrvaldaStyle::button(QStringLiteral("annulla_btn"), QStringLiteral("Annulla"),
+                                     OrvaldaStyle::Variant::Neutral, strip);
     m_annulla->setGeometry(Margin, 16, ColumnWidth, 64);
-    m_ok = new QPushButton(QStringLiteral("OK"), strip);
-    m_ok->setObjectName(QStringLiteral("ok_btn"));
-    OrvaldaStyle::setVariant(m_ok, OrvaldaStyle::Variant::Confirm);
+    m_ok = OrvaldaStyle::button(QStringLiteral("ok_btn"), QStringLiteral("OK"), OrvaldaStyle::Variant::Confirm, strip);
     m_ok->setGeometry(right, 16, ColumnWidth, 64);
-    for (QPushButton *b : {m_annulla, m_ok}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-    }
     connect(m_annulla, &QPushButton::clicked, this, &popup_categoria::annulla_scelta_categoria);
 
     m_marker = new Marker(m_sfondo);

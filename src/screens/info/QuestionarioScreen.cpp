@@ -18,12 +18,8 @@ constexpr int AnswerHeight = 76;
 
 QPushButton *answer(const QString &name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
+    QPushButton *button = OrvaldaStyle::button(name, text, variant, parent);
     button->setFixedHeight(AnswerHeight);
-    OrvaldaStyle::setVariant(button, variant);
     return button;
 }
 } // namespace

@@ -61,16 +61,6 @@ const Regola &regola(int tab)
     return Regole[qBound(1, tab, PartitaCreaFrame::TABS) - 1];
 }
 
-QPushButton *flowButton(const char *name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    OrvaldaStyle::setVariant(b, variant);
-    return b;
-}
-
 const QString CurPartita = QStringLiteral("cur_partita");
 const QString MsgSalvata = QStringLiteral("Partita salvata con successo");
 
@@ -83,12 +73,15 @@ PartitaTabScreen::PartitaTabScreen(DocumentClass &window, int tab) : Screen(wind
     constexpr int ButtonHeight = 56;
     const QRect content = PartitaCreaFrame::CONTENT;
     const int top = PartitaCreaFrame::BUTTONS_TOP;
-    m_salva = flowButton(r.salvaName, QStringLiteral("Salva"), OrvaldaStyle::Variant::Confirm, this);
+    m_salva =
+        OrvaldaStyle::button(QLatin1String(r.salvaName), QStringLiteral("Salva"), OrvaldaStyle::Variant::Confirm, this);
     m_salva->setGeometry(content.right() + 1 - ButtonWidth, top, ButtonWidth, ButtonHeight);
-    m_esci = flowButton(r.esciName, QStringLiteral("Esci"), OrvaldaStyle::Variant::Neutral, this);
+    m_esci =
+        OrvaldaStyle::button(QLatin1String(r.esciName), QStringLiteral("Esci"), OrvaldaStyle::Variant::Neutral, this);
     m_esci->setGeometry(content.right() + 1 - 2 * ButtonWidth - 12, top, ButtonWidth, ButtonHeight);
     if (r.condividiName) {
-        m_condividi = flowButton(r.condividiName, QStringLiteral("Report"), OrvaldaStyle::Variant::Primary, this);
+        m_condividi = OrvaldaStyle::button(QLatin1String(r.condividiName), QStringLiteral("Report"),
+                                           OrvaldaStyle::Variant::Primary, this);
         m_condividi->setGeometry(content.x(), top, ButtonWidth, ButtonHeight);
     }
 }

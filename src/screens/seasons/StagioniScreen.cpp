@@ -46,11 +46,7 @@ protected:
 QPushButton *panelButton(const QString &name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent,
                          int top)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    OrvaldaStyle::setVariant(button, variant);
+    QPushButton *button = OrvaldaStyle::button(name, text, variant, parent);
     button->setGeometry(ButtonsLeft, top, HomeArt::LIST_PANEL.width() - ButtonsLeft - Pad, ButtonHeight);
     return button;
 }

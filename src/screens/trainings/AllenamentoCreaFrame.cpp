@@ -75,14 +75,11 @@ AllenamentoCreaFrame::AllenamentoCreaFrame(DocumentClass &window) : Screen(windo
     };
     int x = 40;
     for (const auto &t : tabs) {
-        auto *b = new QPushButton(QString::fromUtf8(t.label), this);
-        b->setObjectName(QLatin1String(t.name));
+        QPushButton *b = OrvaldaStyle::button(QLatin1String(t.name), QString::fromUtf8(t.label),
+                                              OrvaldaStyle::Variant::Option, this);
         b->setGeometry(x, TabsTop, TabWidth, TabHeight);
         b->setCheckable(true);
         b->setIconSize(QSize(28, 28));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-        OrvaldaStyle::setVariant(b, OrvaldaStyle::Variant::Option);
         *t.button = b;
         m_tabs.append(b);
         wire(b, t.handler);

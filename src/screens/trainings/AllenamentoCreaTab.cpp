@@ -29,12 +29,8 @@ const Failure Failures[] = {
 QPushButton *bottomButton(QWidget *parent, const QString &name, const QString &text, OrvaldaStyle::Variant variant,
                           int x, int width)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    QPushButton *b = OrvaldaStyle::button(name, text, variant, parent);
     b->setGeometry(x, ButtonsTop, width, ButtonHeight);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    OrvaldaStyle::setVariant(b, variant);
     return b;
 }
 } // namespace

@@ -34,12 +34,8 @@ constexpr int ButtonHeight = 76;
 QPushButton *panelButton(QWidget *parent, const char *name, const QString &text, OrvaldaStyle::Variant variant,
                          const QRect &geometry)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
+    QPushButton *b = OrvaldaStyle::button(QLatin1String(name), text, variant, parent);
     b->setGeometry(geometry);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    OrvaldaStyle::setVariant(b, variant);
     return b;
 }
 } // namespace
