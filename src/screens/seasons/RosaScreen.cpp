@@ -40,16 +40,6 @@ constexpr int CaptionTop = ButtonsTop + ButtonHeight + 6;
 constexpr int BottomTop = RosaScreen::GRID_Y + RosaGrid::HEIGHT + 12;
 constexpr int BottomHeight = 60;
 
-QPushButton *bottone(const QString &name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    OrvaldaStyle::setVariant(button, variant);
-    return button;
-}
-
 QWidget *legenda(const QString &text, int attivo, QWidget *parent)
 {
     auto *item = new QWidget(parent);
@@ -109,16 +99,17 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
     campoMister->setTextInteractionFlags(Qt::NoTextInteraction);
     campoMister->setGeometry(BandRight - 300, 40, 300, 36);
 
-    ins_giocmod_btn = bottone(QStringLiteral("ins_giocmod_btn"), QStringLiteral("Nuovo\ngiocatore"),
-                              OrvaldaStyle::Variant::Confirm, this);
-    modif_giocmod_btn = bottone(QStringLiteral("modif_giocmod_btn"), QStringLiteral("Modifica\ngiocatore"),
-                                OrvaldaStyle::Variant::Primary, this);
-    ritira_giocmod_btn = bottone(QStringLiteral("ritira_giocmod_btn"), QStringLiteral("Ritira\ngiocatore"),
-                                 OrvaldaStyle::Variant::Primary, this);
-    riabilita_giocmod_btn = bottone(QStringLiteral("riabilita_giocmod_btn"), QStringLiteral("Riabilita\ngiocatore"),
-                                    OrvaldaStyle::Variant::Primary, this);
-    canc_giocmod_btn = bottone(QStringLiteral("canc_giocmod_btn"), QStringLiteral("Elimina\ngiocatore"),
-                               OrvaldaStyle::Variant::Danger, this);
+    ins_giocmod_btn = OrvaldaStyle::button(QStringLiteral("ins_giocmod_btn"), QStringLiteral("Nuovo\ngiocatore"),
+                                           OrvaldaStyle::Variant::Confirm, this);
+    modif_giocmod_btn = OrvaldaStyle::button(QStringLiteral("modif_giocmod_btn"), QStringLiteral("Modifica\ngiocatore"),
+                                             OrvaldaStyle::Variant::Primary, this);
+    ritira_giocmod_btn = OrvaldaStyle::button(QStringLiteral("ritira_giocmod_btn"), QStringLiteral("Ritira\ngiocatore"),
+                                              OrvaldaStyle::Variant::Primary, this);
+    riabilita_giocmod_btn =
+        OrvaldaStyle::button(QStringLiteral("riabilita_giocmod_btn"), QStringLiteral("Riabilita\ngiocatore"),
+                             OrvaldaStyle::Variant::Primary, this);
+    canc_giocmod_btn = OrvaldaStyle::button(QStringLiteral("canc_giocmod_btn"), QStringLiteral("Elimina\ngiocatore"),
+                                            OrvaldaStyle::Variant::Danger, this);
     const QList<QPushButton *> azioni{ins_giocmod_btn, modif_giocmod_btn, ritira_giocmod_btn, riabilita_giocmod_btn,
                                       canc_giocmod_btn};
     const int n = int(azioni.size());
@@ -144,10 +135,12 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
     lista_giocatori_grid = new RosaGrid(rosa, this);
     lista_giocatori_grid->move(GRID_X, GRID_Y);
 
-    condividistagione_btn = bottone(QStringLiteral("condividistagione_btn"), QStringLiteral("Condividi la rosa"),
-                                    OrvaldaStyle::Variant::Primary, this);
+    condividistagione_btn =
+        OrvaldaStyle::button(QStringLiteral("condividistagione_btn"), QStringLiteral("Condividi la rosa"),
+                             OrvaldaStyle::Variant::Primary, this);
     condividistagione_btn->setGeometry(Left, BottomTop, 260, BottomHeight);
-    escimod_btn = bottone(QStringLiteral("escimod_btn"), QStringLiteral("Esci"), OrvaldaStyle::Variant::Neutral, this);
+    escimod_btn = OrvaldaStyle::button(QStringLiteral("escimod_btn"), QStringLiteral("Esci"),
+                                       OrvaldaStyle::Variant::Neutral, this);
     escimod_btn->setGeometry(Right - 180, BottomTop, 180, BottomHeight);
 }
 
