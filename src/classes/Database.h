@@ -11,7 +11,12 @@ class Statement;
 class Database
 {
 public:
-    enum class OpenMode { ReadWriteCreate, ReadWrite, ReadOnly };
+    enum class OpenMode
+    {
+        ReadWriteCreate,
+        ReadWrite,
+        ReadOnly
+    };
 
     Database();
     ~Database();

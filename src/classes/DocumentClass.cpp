@@ -128,11 +128,11 @@ SceneTable DocumentClass::sceneTable()
     t.scene(QStringLiteral("valutazioneglobale"), 1).add<EmptyScreen>(1).setUp(1);
     {
         SceneTable::Scene &training = t.scene(QStringLiteral("allenamentocrea"), 4);
-        training.add<AllenamentoCreaFrame>(1, 4);         // heading and tab bar of the four tabs
+        training.add<AllenamentoCreaFrame>(1, 4);          // heading and tab bar of the four tabs
         training.add<AllenamentoHeaderScreen>(1).setUp(1); // header
-        training.add<EmptyScreen>(2).setUp(2); // attendance
-        training.add<EmptyScreen>(3).setUp(3); // phases
-        training.add<EmptyScreen>(4).setUp(4); // Borg ratings
+        training.add<EmptyScreen>(2).setUp(2);             // attendance
+        training.add<EmptyScreen>(3).setUp(3);             // phases
+        training.add<EmptyScreen>(4).setUp(4);             // Borg ratings
     }
     {
         SceneTable::Scene &report = t.scene(QStringLiteral("allenamentocondividi"), 3);
@@ -150,7 +150,7 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);
-        match.add<PartitaHeaderScreen>(1, 5).setUp(1); // header, with the heading and tab bar of every tab
+        match.add<PartitaHeaderScreen>(1, 5).setUp(1);         // header, with the heading and tab bar of every tab
         match.add(2, 2, PartitaTabVuoto::factory(2)).setUp(2); // call-ups
         match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
         match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entity/Partita.h"
 #include "entity/Allenamento.h"
+#include "entity/Partita.h"
 #include "entity/Stagione.h"
 #include "entity/Test.h"
 #include "screens/SceneTable.h"

@@ -15,8 +15,7 @@ public:
     void remove(const QString &key);
 
     // Typed read of a value stored with QVariant::fromValue; the default when absent or of another type.
-    template <typename T>
-    T value(const QString &key, const T &defaultValue = T()) const
+    template <typename T> T value(const QString &key, const T &defaultValue = T()) const
     {
         const QVariant v = get(key);
         return v.canConvert<T>() ? v.value<T>() : defaultValue;
