@@ -207,7 +207,8 @@ private slots:
         QVERIFY(dir.mkpath(QStringLiteral("finto.db")));
 
         for (int kind = 0; kind < 2; ++kind) {
-            PopupBrowser *browser = kind == 0 ? static_cast<PopupBrowser *>(openSave()) : openRestore();
+            QPointer<PopupBrowser> browser =
+                kind == 0 ? static_cast<PopupBrowser *>(openSave()) : static_cast<PopupBrowser *>(openRestore());
             QVERIFY(browser);
             QCOMPARE(browser->currentFolder, QDir::cleanPath(backupFolder()));
             QCOMPARE(browser->pwd_tf->text(), QDir::toNativeSeparators(QDir::cleanPath(backupFolder())));
@@ -216,7 +217,7 @@ private slots:
             QCOMPARE(names(browser->files_dp),
                      (QStringList{QStringLiteral("A.db"), QStringLiteral("a.db"), QStringLiteral("b.db")}));
             tap(doc(), browser->annulla_btn);
-            QVERIFY(!browser->isVisible());
+            QVERIFY(browser.isNull() || !browser->isVisible());
         }
     }
 
