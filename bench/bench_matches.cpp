@@ -1,8 +1,8 @@
 // Saving a match as the editor does it: the call-ups (modificaConvocati) and then the assignments
 // (modificaConsegne), with 22 call-ups and 6 assignments, on a database file. Prints timings only.
+#include "BenchSupport.h"
 #include "App.h"
 #include "Database.h"
-#include "Platform.h"
 #include "Statement.h"
 #include "Version.h"
 #include "dao/DaoPartita.h"
@@ -17,24 +17,11 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-class BenchPlatform : public Platform
-{
-public:
-    QString documentsFolder() const override { return m_dir.filePath(QStringLiteral("Documents")); }
-    QString dataFolder() const override { return m_dir.filePath(QStringLiteral("data")); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    BenchPlatform platform;
+    QTemporaryDir dir;
+    BenchPlatform platform(dir.path());
     Platform::setInstance(&platform);
     App::resetDbFile();
     if (!Version::initDB() || Version::adapt_db_to_sw() != 0) {

@@ -1,9 +1,9 @@
 // Saving a full 1280x800 report view in the application's style (capture, encode at quality 70,
 // write) against cjpeg encoding the same pixels from a PPM file, both measured here in one run, with
 // the capture and the encode-and-write parts apart. Prints figures only.
+#include "BenchSupport.h"
 #include "App.h"
 #include "Database.h"
-#include "Platform.h"
 #include "dao/DaoConfig.h"
 #include "styles/OrvaldaStyle.h"
 #include "utils/Snapshot.h"
@@ -23,17 +23,6 @@
 #include <cstdio>
 
 namespace {
-class BenchPlatform : public Platform
-{
-public:
-    explicit BenchPlatform(const QString &root) : m_root(root) {}
-    QString documentsFolder() const override { return m_root + QStringLiteral("/Documents"); }
-    QString dataFolder() const override { return m_root + QStringLiteral("/data"); }
-
-private:
-    QString m_root;
-};
-
 // A statistics page: a title, a coloured header row and a table of 24 rows of 8 cells.
 QWidget *reportPage()
 {

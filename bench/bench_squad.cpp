@@ -7,10 +7,10 @@
 // change to the squad does.
 // Run: build/bench/bench_squad [runs]   (on the offscreen platform unless one is set)
 
+#include "BenchSupport.h"
 #include "App.h"
 #include "DocumentClass.h"
 #include "OrvaldaApplication.h"
-#include "Platform.h"
 #include "Session.h"
 #include "Version.h"
 #include "dao/DaoGiocatore.h"
@@ -31,17 +31,6 @@
 #include <vector>
 
 namespace {
-
-class BenchPlatform : public Platform
-{
-public:
-    explicit BenchPlatform(const QString &root) : m_root(root) {}
-    QString documentsFolder() const override { return QDir(m_root).filePath(QStringLiteral("Documents")); }
-    QString dataFolder() const override { return QDir(m_root).filePath(QStringLiteral("data")); }
-
-private:
-    QString m_root;
-};
 
 constexpr int Players = 40;
 
@@ -66,16 +55,6 @@ QImage photo(int i)
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(131, 130 + i), 80, 100);
     return img;
-}
-
-void report(const char *what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double v : ms)
-        sum += v;
-    std::printf("%-44s runs %3zu  mean %7.2f ms  median %7.2f ms  max %7.2f ms\n", what, ms.size(), sum / ms.size(),
-                ms[ms.size() / 2], ms.back());
 }
 
 } // namespace

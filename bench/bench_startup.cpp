@@ -6,10 +6,10 @@
 //   - "Orvalda, season of 40 players": the same on a database whose season opened last has 40 players.
 // Run: build/bench/bench_startup [launches]   (children use the offscreen platform unless one is set)
 
+#include "BenchSupport.h"
 #include "App.h"
 #include "DocumentClass.h"
 #include "OrvaldaApplication.h"
-#include "Platform.h"
 #include "Version.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoGiocatore.h"
@@ -33,17 +33,6 @@ namespace {
 const char *const FrameLine = "first-frame";
 
 // Folders under one root, as a device would give them.
-class BenchPlatform : public Platform
-{
-public:
-    explicit BenchPlatform(const QString &root) : m_root(root) {}
-    QString documentsFolder() const override { return QDir(m_root).filePath(QStringLiteral("Documents")); }
-    QString dataFolder() const override { return QDir(m_root).filePath(QStringLiteral("data")); }
-
-private:
-    QString m_root;
-};
-
 // Reports the first frame once it has been painted: the report waits for the paint to finish.
 class FirstFrame : public QObject
 {

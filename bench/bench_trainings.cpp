@@ -1,8 +1,8 @@
 // Prints how long a season of trainings takes to write and to list: 300 trainings, each inserted
 // with the attendance of 40 players in one transaction, then the season's list read back.
+#include "BenchSupport.h"
 #include "App.h"
 #include "Database.h"
-#include "Platform.h"
 #include "Statement.h"
 #include "Version.h"
 #include "dao/DaoAllenamento.h"
@@ -20,30 +20,9 @@
 
 namespace {
 
-class BenchPlatform : public Platform
-{
-public:
-    explicit BenchPlatform(const QString &root) : m_root(root) {}
-    QString documentsFolder() const override { return QDir(m_root).filePath(QStringLiteral("Documents")); }
-    QString dataFolder() const override { return QDir(m_root).filePath(QStringLiteral("data")); }
-
-private:
-    QString m_root;
-};
-
 constexpr int Trainings = 300;
 constexpr int Players = 40;
 constexpr int ListReads = 20;
-
-void report(const char *what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double v : ms)
-        sum += v;
-    std::printf("%-42s runs %4zu  mean %7.3f ms  median %7.3f ms  max %7.3f ms\n", what, ms.size(), sum / ms.size(),
-                ms[ms.size() / 2], ms.back());
-}
 
 } // namespace
 

@@ -23,18 +23,7 @@ class TestDaoStagione : public QObject
 private:
     static QString str(const char *text) { return QString::fromUtf8(text); }
 
-    static QStringList rows(const QString &sql)
-    {
-        QStringList out;
-        Statement st = App::getConnection().prepare(sql);
-        while (st.step()) {
-            QStringList cells;
-            for (int c = 0; c < st.columnCount(); ++c)
-                cells << st.text(c);
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    static QStringList rows(const QString &sql) { return TestEnv::rows(sql); }
 
     static QStringList ids(const QList<Stagione> &seasons)
     {

@@ -17,18 +17,7 @@ class TestDaoTest : public QObject
     Q_OBJECT
 
 private:
-    static QStringList rows(const QString &sql)
-    {
-        QStringList out;
-        Statement st = App::getConnection().prepare(sql);
-        while (st.step()) {
-            QStringList cells;
-            for (int c = 0; c < st.columnCount(); ++c)
-                cells << st.text(c);
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    static QStringList rows(const QString &sql) { return TestEnv::rows(sql); }
 
     static QStringList measures(int idSessione)
     {

@@ -1,6 +1,8 @@
 #include "TestEnv.h"
 
 #include "App.h"
+#include "Database.h"
+#include "Statement.h"
 
 #include <QDir>
 
@@ -127,4 +129,17 @@ TestEnv::~TestEnv()
 QString TestEnv::fixture(const QString &name)
 {
     return QDir(QStringLiteral(ORVALDA_TEST_DATA)).filePath(name);
+}
+
+QStringList TestEnv::rows(const QString &sql)
+{
+    QStringList out;
+    Statement st = App::getConnection().prepare(sql);
+    while (st.step()) {
+        QStringList cells;
+        for (int c = 0; c < st.columnCount(); ++c)
+            cells << st.text(c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
 }

@@ -143,6 +143,8 @@ public:
 
     // Path of a fixture under tests/data.
     static QString fixture(const QString &name);
+    // The rows a query gives on the shared connection, each as its columns' texts joined by "|".
+    static QStringList rows(const QString &sql);
 
 private:
     FakePlatform m_platform;
