@@ -18,6 +18,9 @@
 #include "screens/library/LivelloAvanzatoScreen.h"
 #include "screens/library/LivelloIntermedioScreen.h"
 #include "screens/library/LivelloPrincipianteScreen.h"
+#include "screens/matches/CondividiConsegneScreen.h"
+#include "screens/matches/CondividiConvocatiScreen.h"
+#include "screens/matches/CondividiRisultatoScreen.h"
 #include "screens/matches/PartitaHeaderScreen.h"
 #include "screens/matches/PartitaTabVuoto.h"
 #include "screens/matches/PartiteScreen.h"
@@ -142,11 +145,11 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &report = t.scene(QStringLiteral("partitacondividi"), 5);
-        report.add<EmptyScreen>(1).setUp(1); // call-ups
-        report.add<EmptyScreen>(2).setUp(2); // formation on a flat pitch
-        report.add<EmptyScreen>(3).setUp(3); // assignments
-        report.add<EmptyScreen>(4).setUp(4); // result
-        report.add<EmptyScreen>(5).setUp(5); // formation in perspective
+        report.add<CondividiConvocatiScreen>(1).setUp(1); // call-ups
+        report.add<EmptyScreen>(2).setUp(2);              // formation on a flat pitch
+        report.add<CondividiConsegneScreen>(3).setUp(3);  // assignments
+        report.add<CondividiRisultatoScreen>(4).setUp(4); // result
+        report.add<EmptyScreen>(5).setUp(5);              // formation in perspective
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+
+// The four templates of the report pages, one palette each: what the template switch of any report
+// page chooses among (App::get_tmpl, 1 to 4) and what the page's layout piece and its tables paint with.
+struct ReportLook
+{
+    static constexpr int COUNT = 4;
+
+    QColor paper;     // behind the page's content
+    QColor band;      // the heading band
+    QColor bandText;  // texts on the band
+    QColor bandMuted; // secondary texts on the band
+    QColor accent;    // the line under the band, the key figures
+    QColor ink;       // texts on paper
+    QColor muted;     // captions on paper
+    QColor head;      // a table's heading row
+    QColor headText;
+    QColor row;  // every other table row
+    QColor rule; // table borders and separators
+
+    // The look of template 1..4; any other index gives template 1's.
+    static const ReportLook &of(int look);
+    // The template after this one: 1, 2, 3, 4, then 1 again.
+    static int next(int look) { return look % COUNT + 1; }
+};
