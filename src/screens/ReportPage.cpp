@@ -44,33 +44,29 @@ protected:
     }
 };
 
-void colour(QLabel *label, const QColor &c)
-{
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
-}
 } // namespace
 
 ReportPage::ReportPage(DocumentClass &window, const Names &names) : Screen(window)
 {
     m_layout = new LayoutPiece(names.layout, this);
 
-    tisocieta = new ElidingLabel(m_layout, 32, true, Qt::white);
+    tisocieta = reportText(m_layout, 32, true);
     tisocieta->setObjectName(QStringLiteral("tisocieta"));
     tisocieta->setGeometry(40, 8, 820, 46);
     tanno = new QLabel(m_layout);
     tanno->setObjectName(QStringLiteral("tanno"));
     tanno->setTextFormat(Qt::PlainText);
-    tanno->setFont(OrvaldaStyle::sansFont(24, true));
+    ReportLook::style(tanno, Qt::black, 24, true);
     tanno->setGeometry(40, 54, 120, 38);
-    tcategoria = new ElidingLabel(m_layout, 24, false, Qt::white);
+    tcategoria = reportText(m_layout, 24, false);
     tcategoria->setObjectName(QStringLiteral("tcategoria"));
     tcategoria->setGeometry(168, 54, 692, 38);
     m_misterCaption = new QLabel(QStringLiteral("Mister"), m_layout);
     m_misterCaption->setObjectName(QStringLiteral("mister_caption"));
-    m_misterCaption->setFont(OrvaldaStyle::sansFont(20));
+    ReportLook::style(m_misterCaption, Qt::black, 20, false);
     m_misterCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_misterCaption->setGeometry(880, 12, 360, 30);
-    tmister = new ElidingLabel(m_layout, 30, true, Qt::white);
+    tmister = reportText(m_layout, 30, true);
     tmister->setObjectName(QStringLiteral("tmister"));
     tmister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tmister->setGeometry(880, 44, 360, 44);
@@ -86,6 +82,13 @@ ReportPage::ReportPage(DocumentClass &window, const Names &names) : Screen(windo
     setPassThrough(false);
 }
 
+ElidingLabel *ReportPage::reportText(QWidget *parent, int px, bool bold)
+{
+    auto *label = new ElidingLabel(parent, px, bold, Qt::black);
+    ReportLook::style(label, Qt::black, px, bold);
+    return label;
+}
+
 int ReportPage::look() const
 {
     return m_change->look();
@@ -95,14 +98,14 @@ void ReportPage::setUp(int position)
 {
     Session &session = App::getSession();
     m_stagione = session.value<Stagione>(QStringLiteral("cur_stagione"));
-    tisocieta->setText(m_stagione.getSocieta());
+    ReportLook::fit(tisocieta, m_stagione.getSocieta(), 32, 22);
     tanno->setText(m_stagione.getId() >= 0 ? m_stagione.getAnnoFull() : QString());
     tanno->adjustSize();
     tanno->setFixedHeight(38);
     tcategoria->move(tanno->geometry().right() + 1 + (tanno->text().isEmpty() ? 0 : 16), 54);
     tcategoria->resize(860 - tcategoria->x(), 38);
-    tcategoria->setText(m_stagione.getNomeCategoria());
-    tmister->setText(session.get(QStringLiteral("cognomemister"), QString()).toString());
+    ReportLook::fit(tcategoria, m_stagione.getNomeCategoria(), 24, 18);
+    ReportLook::fit(tmister, session.get(QStringLiteral("cognomemister"), QString()).toString(), 30, 20);
 
     wire(m_snap, &ReportPage::snapshot);
     wire(m_back, &ReportPage::back);
@@ -116,11 +119,11 @@ void ReportPage::applyTemplate(int look)
     m_change->setLook(look);
     static_cast<LayoutPiece *>(m_layout)->setLook(m_change->look());
     const ReportLook &l = ReportLook::of(m_change->look());
-    colour(tisocieta, l.bandText);
-    colour(tanno, l.accent);
-    colour(tcategoria, l.bandMuted);
-    colour(m_misterCaption, l.bandMuted);
-    colour(tmister, l.bandText);
+    ReportLook::style(tisocieta, l.bandText);
+    ReportLook::style(tanno, l.accent);
+    ReportLook::style(tcategoria, l.bandMuted);
+    ReportLook::style(m_misterCaption, l.bandMuted);
+    ReportLook::style(tmister, l.bandText);
     templateChanged(m_change->look());
 }
 

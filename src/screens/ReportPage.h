@@ -70,6 +70,9 @@ public:
     void back();
     void changeTemplate();
 
+    // A one-line text of a page, in the page's colours, ending in an ellipsis when it is too long.
+    static ElidingLabel *reportText(QWidget *parent, int px, bool bold);
+
     // The controls hidden while the picture is taken.
     QList<QWidget *> hideList() const;
     // The snapshot popup opened last, while it is open.

@@ -1,5 +1,12 @@
 #include "ReportLook.h"
 
+#include "styles/OrvaldaStyle.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
 namespace {
 const ReportLook Looks[ReportLook::COUNT] = {
     // Club green and gold.
@@ -24,4 +31,31 @@ const ReportLook Looks[ReportLook::COUNT] = {
 const ReportLook &ReportLook::of(int look)
 {
     return Looks[(look >= 1 && look <= COUNT) ? look - 1 : 0];
+}
+
+void ReportLook::style(QWidget *text, const QColor &colour, int px, bool bold)
+{
+    if (px > 0) {
+        text->setProperty("reportPx", px);
+        text->setProperty("reportBold", bold);
+    }
+    text->setProperty("reportColour", colour);
+    const int size = text->property("reportPx").isValid() ? text->property("reportPx").toInt() : 20;
+    const bool heavy = text->property("reportBold").toBool();
+    text->setStyleSheet(
+        QStringLiteral("color: %1; font-size: %2px; font-weight: %3;")
+            .arg(colour.name(), QString::number(size), heavy ? QStringLiteral("bold") : QStringLiteral("normal")));
+}
+
+void ReportLook::fit(QLabel *label, const QString &text, int maxPx, int minPx)
+{
+    const bool bold = label->property("reportBold").toBool();
+    const QColor colour =
+        label->property("reportColour").isValid() ? label->property("reportColour").value<QColor>() : QColor(Qt::black);
+    int px = maxPx;
+    while (px > minPx &&
+           QFontMetrics(OrvaldaStyle::sansFont(px, bold)).horizontalAdvance(text) > label->contentsRect().width())
+        --px;
+    style(label, colour, px, bold);
+    label->setText(text);
 }

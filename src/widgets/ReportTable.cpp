@@ -10,11 +10,6 @@ namespace {
 constexpr int BlockGap = 24;
 constexpr qreal MaxRowHeight = 46;
 constexpr int CellPadding = 8;
-
-QString colour(const QColor &c)
-{
-    return QStringLiteral("color: %1;").arg(c.name());
-}
 } // namespace
 
 ReportTable::ReportTable(const QString &name, const QList<Column> &columns, int maxRows, const CellName &cellName,
@@ -77,10 +72,10 @@ void ReportTable::setTemplate(int templateLook)
     m_template = templateLook;
     const ReportLook &look = ReportLook::of(templateLook);
     for (QLabel *head : std::as_const(m_heads))
-        head->setStyleSheet(colour(look.headText));
+        ReportLook::style(head, look.headText);
     for (const QList<QLabel *> &row : std::as_const(m_cells)) {
         for (QLabel *cell : row)
-            cell->setStyleSheet(colour(look.ink));
+            ReportLook::style(cell, look.ink);
     }
     update();
 }
@@ -120,6 +115,7 @@ void ReportTable::layoutCells()
     for (const Column &c : std::as_const(m_columns))
         total += c.stretch;
     const int px = qBound(13, int(rowH * 0.46), 20);
+    const ReportLook &look = ReportLook::of(m_template);
     for (int b = 0; b < m_blocks; ++b) {
         const qreal left = b * (blockW + BlockGap);
         qreal x = left;
@@ -127,12 +123,12 @@ void ReportTable::layoutCells()
             const qreal w = blockW * m_columns.at(c).stretch / total;
             QLabel *head = m_heads.at(b * m_columns.size() + c);
             head->setGeometry(QRectF(x + CellPadding, 0, w - 2 * CellPadding, rowH).toRect());
-            head->setFont(OrvaldaStyle::sansFont(px, true));
+            ReportLook::style(head, look.headText, px, true);
             for (int r = b * perBlock; r < qMin(m_rows, (b + 1) * perBlock); ++r) {
                 QLabel *cell = m_cells.at(r).at(c);
                 const qreal y = rowH * (r - b * perBlock + 1);
                 cell->setGeometry(QRectF(x + CellPadding, y, w - 2 * CellPadding, rowH).toRect());
-                cell->setFont(OrvaldaStyle::sansFont(px, c == 0));
+                ReportLook::style(cell, look.ink, px, c == 0);
             }
             x += w;
         }

@@ -15,22 +15,17 @@ constexpr int RowHeight = 40;
 constexpr int CaptionHeight = 32;
 constexpr int Gap = 24;
 
-void colour(QLabel *label, const QColor &c)
-{
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
-}
-
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("didascalia"));
-    l->setFont(OrvaldaStyle::sansFont(20, true));
+    ReportLook::style(l, Qt::black, 20, true);
     return l;
 }
 
 ReportTable *slotTable(const QString &kind, QWidget *parent)
 {
-    QList<ReportTable::Column> columns = {{QStringLiteral("Consegna"), 5, Qt::AlignLeft}};
+    QList<ReportTable::Column> columns = {{QStringLiteral("Consegna"), 8, Qt::AlignLeft}};
     for (int k = 1; k <= CondividiConsegneScreen::PLAYERS; ++k)
         columns.append({k == 1 ? QStringLiteral("Giocatori") : QString(), 4, Qt::AlignLeft});
     return new ReportTable(
@@ -51,12 +46,12 @@ CondividiConsegneScreen::CondividiConsegneScreen(DocumentClass &window) : Partit
     const int half = (CONTENT.width() - Gap) / 2;
     auto *cap = caption(QStringLiteral("Capitano"), piece);
     cap->setGeometry(CONTENT.x(), top, 130, RowHeight);
-    capitano_tf = new ElidingLabel(piece, 22, true, Qt::black);
+    capitano_tf = reportText(piece, 22, true);
     capitano_tf->setObjectName(QStringLiteral("capitano_tf"));
     capitano_tf->setGeometry(CONTENT.x() + 130, top, half - 130, RowHeight);
     auto *vice = caption(QStringLiteral("Vice capitano"), piece);
     vice->setGeometry(CONTENT.x() + half + Gap, top, 170, RowHeight);
-    vicecapitano_tf = new ElidingLabel(piece, 22, true, Qt::black);
+    vicecapitano_tf = reportText(piece, 22, true);
     vicecapitano_tf->setObjectName(QStringLiteral("vicecapitano_tf"));
     vicecapitano_tf->setGeometry(CONTENT.x() + half + Gap + 170, top, half - 170, RowHeight);
 
@@ -120,9 +115,9 @@ void CondividiConsegneScreen::templatePagina(int look)
 {
     const ReportLook &l = ReportLook::of(look);
     for (QLabel *c : std::as_const(m_captions))
-        colour(c, l.muted);
-    colour(capitano_tf, l.ink);
-    colour(vicecapitano_tf, l.ink);
+        ReportLook::style(c, l.muted);
+    ReportLook::style(capitano_tf, l.ink);
+    ReportLook::style(vicecapitano_tf, l.ink);
     offensive->setTemplate(look);
     difensive->setTemplate(look);
 }

@@ -8,10 +8,6 @@
 #include <QLabel>
 
 namespace {
-void colour(QLabel *label, const QColor &c)
-{
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
-}
 } // namespace
 
 CondividiConvocatiScreen::CondividiConvocatiScreen(DocumentClass &window) : PartitaCondividiPage(window, 1)
@@ -20,17 +16,17 @@ CondividiConvocatiScreen::CondividiConvocatiScreen(DocumentClass &window) : Part
     const int top = PAGE_TOP;
     m_ritrovo = new QLabel(QStringLiteral("Ritrovo"), piece);
     m_ritrovo->setObjectName(QStringLiteral("ritrovo_caption"));
-    m_ritrovo->setFont(OrvaldaStyle::sansFont(22, true));
+    ReportLook::style(m_ritrovo, Qt::black, 22, true);
     m_ritrovo->setGeometry(CONTENT.x(), top, 110, 40);
     data_ritrovo_tf = new QLabel(piece);
     data_ritrovo_tf->setObjectName(QStringLiteral("data_ritrovo_tf"));
-    data_ritrovo_tf->setFont(OrvaldaStyle::sansFont(22));
+    ReportLook::style(data_ritrovo_tf, Qt::black, 22, false);
     data_ritrovo_tf->setGeometry(CONTENT.x() + 110, top, 140, 40);
     ora_ritrovo_tf = new QLabel(piece);
     ora_ritrovo_tf->setObjectName(QStringLiteral("ora_ritrovo_tf"));
-    ora_ritrovo_tf->setFont(OrvaldaStyle::sansFont(22, true));
+    ReportLook::style(ora_ritrovo_tf, Qt::black, 22, true);
     ora_ritrovo_tf->setGeometry(CONTENT.x() + 256, top, 80, 40);
-    luogo_ritrovo_tf = new ElidingLabel(piece, 22, false, Qt::black);
+    luogo_ritrovo_tf = reportText(piece, 22, false);
     luogo_ritrovo_tf->setObjectName(QStringLiteral("luogo_ritrovo_tf"));
     luogo_ritrovo_tf->setGeometry(CONTENT.x() + 344, top, CONTENT.width() - 344, 40);
 
@@ -43,7 +39,7 @@ CondividiConvocatiScreen::CondividiConvocatiScreen(DocumentClass &window) : Part
 void CondividiConvocatiScreen::fillPagina()
 {
     const Partita &p = partita();
-    luogo_ritrovo_tf->setText(p.getRitrovoLuogo());
+    ReportLook::fit(luogo_ritrovo_tf, p.getRitrovoLuogo(), 22, 16);
     data_ritrovo_tf->setText(p.getRitrovoQuandoStr(QStringLiteral("dd/MM/yyyy")));
     ora_ritrovo_tf->setText(p.getRitrovoQuandoStr(QStringLiteral("HH:mm")));
 
@@ -62,8 +58,8 @@ void CondividiConvocatiScreen::fillPagina()
 void CondividiConvocatiScreen::templatePagina(int look)
 {
     const ReportLook &l = ReportLook::of(look);
-    colour(m_ritrovo, l.muted);
+    ReportLook::style(m_ritrovo, l.muted);
     for (QLabel *label : {data_ritrovo_tf, ora_ritrovo_tf, static_cast<QLabel *>(luogo_ritrovo_tf)})
-        colour(label, l.ink);
+        ReportLook::style(label, l.ink);
     condiv_conv_table->setTemplate(look);
 }

@@ -15,17 +15,12 @@ namespace {
 constexpr int TableWidth = 860;
 constexpr int SideGap = 24;
 
-void colour(QLabel *label, const QColor &c)
-{
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
-}
-
 QLabel *label(const char *name, int px, bool bold, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
-    l->setFont(OrvaldaStyle::sansFont(px, bold));
+    ReportLook::style(l, Qt::black, px, bold);
     return l;
 }
 } // namespace
@@ -120,10 +115,10 @@ void CondividiRisultatoScreen::templatePagina(int look)
 {
     const ReportLook &l = ReportLook::of(look);
     for (QLabel *c : std::as_const(m_captions))
-        colour(c, l.muted);
-    colour(golcasa_tf, l.accent);
-    colour(golospite_tf, l.accent);
-    colour(note_tf, l.ink);
-    colour(note_avv_tf, l.ink);
+        ReportLook::style(c, l.muted);
+    ReportLook::style(golcasa_tf, l.accent);
+    ReportLook::style(golospite_tf, l.accent);
+    ReportLook::style(note_tf, l.ink);
+    ReportLook::style(note_avv_tf, l.ink);
     condiv_risult_table->setTemplate(look);
 }

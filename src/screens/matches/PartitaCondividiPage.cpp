@@ -39,14 +39,10 @@ QLabel *plain(const char *name, int px, bool bold, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(OrvaldaStyle::sansFont(px, bold));
+    ReportLook::style(label, Qt::black, px, bold);
     return label;
 }
 
-void colour(QLabel *label, const QColor &c)
-{
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
-}
 } // namespace
 
 PartitaCondividiPage::PartitaCondividiPage(DocumentClass &window, int page)
@@ -65,7 +61,7 @@ PartitaCondividiPage::PartitaCondividiPage(DocumentClass &window, int page)
     tdata->setGeometry(CONTENT.x() + 300, top, 250, 36);
     tora = plain("tora", 22, true, piece);
     tora->setGeometry(CONTENT.x() + 556, top, 80, 36);
-    tluogo = new ElidingLabel(piece, 22, false, Qt::black);
+    tluogo = reportText(piece, 22, false);
     tluogo->setObjectName(QStringLiteral("tluogo"));
     tluogo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tluogo->setGeometry(CONTENT.x() + 650, top, CONTENT.width() - 650, 36);
@@ -73,7 +69,7 @@ PartitaCondividiPage::PartitaCondividiPage(DocumentClass &window, int page)
     const int teams = top + 40;
     constexpr int VersusWidth = 60;
     const int half = (CONTENT.width() - VersusWidth) / 2;
-    squadra1 = new ElidingLabel(piece, 28, true, Qt::black);
+    squadra1 = reportText(piece, 28, true);
     squadra1->setObjectName(QStringLiteral("squadra1"));
     squadra1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     squadra1->setGeometry(CONTENT.x(), teams, half, 48);
@@ -81,7 +77,7 @@ PartitaCondividiPage::PartitaCondividiPage(DocumentClass &window, int page)
     m_versus->setText(QStringLiteral("–"));
     m_versus->setAlignment(Qt::AlignCenter);
     m_versus->setGeometry(CONTENT.x() + half, teams, VersusWidth, 48);
-    squadra2 = new ElidingLabel(piece, 28, true, Qt::black);
+    squadra2 = reportText(piece, 28, true);
     squadra2->setObjectName(QStringLiteral("squadra2"));
     squadra2->setGeometry(CONTENT.x() + half + VersusWidth, teams, half, 48);
 }
@@ -106,9 +102,9 @@ void PartitaCondividiPage::fill(int)
                                        m_partita.getQuandoStr(QStringLiteral("dd/MM/yyyy"))
                                  : QString());
     tora->setText(m_partita.getQuandoStr(QStringLiteral("HH:mm")));
-    tluogo->setText(m_partita.getLuogo());
-    squadra1->setText(m_partita.getSquadraCasa());
-    squadra2->setText(m_partita.getSquadraOspite());
+    ReportLook::fit(tluogo, m_partita.getLuogo(), 22, 16);
+    ReportLook::fit(squadra1, m_partita.getSquadraCasa(), 28, 18);
+    ReportLook::fit(squadra2, m_partita.getSquadraOspite(), 28, 18);
     fillPagina();
 }
 
@@ -126,11 +122,11 @@ QList<std::pair<QString, int>> PartitaCondividiPage::backRoute() const
 void PartitaCondividiPage::templateChanged(int look)
 {
     const ReportLook &l = ReportLook::of(look);
-    colour(tpartita, l.accent);
+    ReportLook::style(tpartita, l.accent);
     for (QLabel *label : {m_numCaption, static_cast<QLabel *>(tluogo)})
-        colour(label, l.muted);
+        ReportLook::style(label, l.muted);
     for (QLabel *label :
          {npart, tdata, tora, static_cast<QLabel *>(squadra1), static_cast<QLabel *>(squadra2), m_versus})
-        colour(label, l.ink);
+        ReportLook::style(label, l.ink);
     templatePagina(look);
 }
