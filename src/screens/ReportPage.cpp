@@ -3,10 +3,11 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
-#include "home/ElidingLabel.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_screenshot.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/ReportLook.h"
+#include "widgets/SeasonHeading.h"
 #include "widgets/TemplateSwitch.h"
 
 #include <QLabel>
@@ -39,8 +40,6 @@ protected:
         const ReportLook &l = ReportLook::of(look());
         QPainter p(this);
         p.fillRect(rect(), l.paper);
-        p.fillRect(QRect(0, 0, width(), ReportPage::HEADING_HEIGHT - 6), l.band);
-        p.fillRect(QRect(0, ReportPage::HEADING_HEIGHT - 6, width(), 6), l.accent);
     }
 };
 
@@ -50,26 +49,12 @@ ReportPage::ReportPage(DocumentClass &window, const Names &names) : Screen(windo
 {
     m_layout = new LayoutPiece(names.layout, this);
 
-    tisocieta = reportText(m_layout, 32, true);
-    tisocieta->setObjectName(QStringLiteral("tisocieta"));
-    tisocieta->setGeometry(40, 8, 820, 46);
-    tanno = new QLabel(m_layout);
-    tanno->setObjectName(QStringLiteral("tanno"));
-    tanno->setTextFormat(Qt::PlainText);
-    ReportLook::style(tanno, Qt::black, 24, true);
-    tanno->setGeometry(40, 54, 120, 38);
-    tcategoria = reportText(m_layout, 24, false);
-    tcategoria->setObjectName(QStringLiteral("tcategoria"));
-    tcategoria->setGeometry(168, 54, 692, 38);
-    m_misterCaption = new QLabel(QStringLiteral("Mister"), m_layout);
-    m_misterCaption->setObjectName(QStringLiteral("mister_caption"));
-    ReportLook::style(m_misterCaption, Qt::black, 20, false);
-    m_misterCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_misterCaption->setGeometry(880, 12, 360, 30);
-    tmister = reportText(m_layout, 30, true);
-    tmister->setObjectName(QStringLiteral("tmister"));
-    tmister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tmister->setGeometry(880, 44, 360, 44);
+    m_heading = new SeasonHeading(m_layout);
+    tisocieta = m_heading->societa();
+    tanno = m_heading->stagione();
+    tcategoria = m_heading->categoria();
+    tmister = m_heading->mister();
+    m_misterCaption = m_heading->findChild<QLabel *>(QStringLiteral("mister_caption"));
 
     constexpr int ButtonHeight = 56;
     m_back = OrvaldaStyle::button(names.back, QStringLiteral("Indietro"), OrvaldaStyle::Variant::Neutral, this);
@@ -98,14 +83,7 @@ void ReportPage::setUp(int position)
 {
     Session &session = App::getSession();
     m_stagione = session.value<Stagione>(QStringLiteral("cur_stagione"));
-    ReportLook::fit(tisocieta, m_stagione.getSocieta(), 32, 22);
-    tanno->setText(m_stagione.getId() >= 0 ? m_stagione.getAnnoFull() : QString());
-    tanno->adjustSize();
-    tanno->setFixedHeight(38);
-    tcategoria->move(tanno->geometry().right() + 1 + (tanno->text().isEmpty() ? 0 : 16), 54);
-    tcategoria->resize(860 - tcategoria->x(), 38);
-    ReportLook::fit(tcategoria, m_stagione.getNomeCategoria(), 24, 18);
-    ReportLook::fit(tmister, session.get(QStringLiteral("cognomemister"), QString()).toString(), 30, 20);
+    m_heading->fill(m_stagione, session.get(QStringLiteral("cognomemister"), QString()).toString());
 
     wire(m_snap, &ReportPage::snapshot);
     wire(m_back, &ReportPage::back);
@@ -119,11 +97,13 @@ void ReportPage::applyTemplate(int look)
     m_change->setLook(look);
     static_cast<LayoutPiece *>(m_layout)->setLook(m_change->look());
     const ReportLook &l = ReportLook::of(m_change->look());
-    ReportLook::style(tisocieta, l.bandText);
-    ReportLook::style(tanno, l.accent);
-    ReportLook::style(tcategoria, l.bandMuted);
-    ReportLook::style(m_misterCaption, l.bandMuted);
-    ReportLook::style(tmister, l.bandText);
+    m_heading->setBandColours(l.band, l.accent);
+    ReportLook::tint(tisocieta, l.bandText);
+    ReportLook::tint(tanno, l.accent);
+    ReportLook::tint(tcategoria, l.bandMuted);
+    if (m_misterCaption)
+        ReportLook::tint(m_misterCaption, l.bandMuted);
+    ReportLook::tint(tmister, l.bandText);
     templateChanged(m_change->look());
 }
 

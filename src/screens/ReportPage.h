@@ -14,6 +14,7 @@ class ElidingLabel;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class SeasonHeading;
 class TemplateSwitch;
 
 // The base of every report page (season, training, match, test, evaluation and statistics
@@ -43,9 +44,9 @@ public:
         QString layout;   // the layout piece
     };
 
-    static constexpr int HEADING_HEIGHT = 104;
-    // Where pages lay out their content, and the top of the strip of the page's own buttons.
-    static constexpr QRect CONTENT = QRect(40, 112, 1200, 612);
+    // Where pages lay out their content (below the season heading), and the top of the strip of the
+    // page's own buttons.
+    static constexpr QRect CONTENT = QRect(40, 100, 1200, 624);
     static constexpr int BUTTONS_TOP = 734;
 
     ReportPage(DocumentClass &window, const Names &names);
@@ -54,10 +55,10 @@ public:
     void setUp(int position) final;
 
     // The heading: club, season label, category, the coach's surname.
-    ElidingLabel *tisocieta;
+    QLabel *tisocieta;
     QLabel *tanno;
-    ElidingLabel *tcategoria;
-    ElidingLabel *tmister;
+    QLabel *tcategoria;
+    QLabel *tmister;
 
     QPushButton *snapshotButton() const { return m_snap; }
     QPushButton *backButton() const { return m_back; }
@@ -96,6 +97,7 @@ private:
 
     Stagione m_stagione;
     QWidget *m_layout;
+    SeasonHeading *m_heading;
     QPushButton *m_snap;
     QPushButton *m_back;
     TemplateSwitch *m_change;

@@ -31,6 +31,8 @@ struct ReportLook
     // Gives a text of the page its colour, and its size and weight when px is above 0 (else those
     // given before, 20 px by default), against the application's style sheet, which sizes every text.
     static void style(QWidget *text, const QColor &colour, int px = 0, bool bold = false);
+    // Gives a text its colour alone, its size and weight left to the style sheet.
+    static void tint(QWidget *text, const QColor &colour);
     // Sets the label's text at the largest size from maxPx down to minPx at which it fits its width,
     // keeping its colour and weight; a text too long even at minPx is left to end in an ellipsis.
     static void fit(QLabel *label, const QString &text, int maxPx, int minPx);

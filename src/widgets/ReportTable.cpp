@@ -1,8 +1,8 @@
 #include "ReportTable.h"
 
 #include "ReportLook.h"
-#include "screens/home/ElidingLabel.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/ElidingLabel.h"
 
 #include <QPainter>
 

@@ -1,7 +1,6 @@
 #include "PartiteFixture.h"
 
 #include "dao/DaoConfig.h"
-#include "screens/home/ElidingLabel.h"
 #include "screens/matches/CondividiConsegneScreen.h"
 #include "screens/matches/CondividiConvocatiScreen.h"
 #include "screens/matches/CondividiRisultatoScreen.h"
@@ -9,6 +8,7 @@
 #include "screens/matches/PartitaTabScreen.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_screenshot.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/PictureNameField.h"
 #include "widgets/ReportTable.h"
 #include "widgets/TemplateSwitch.h"

@@ -4,6 +4,7 @@
 #include "DocumentClass.h"
 #include "Session.h"
 #include "entity/Stagione.h"
+#include "tools/SnapshotCapture.h"
 #include "utils/Snapshot.h"
 #include "utils/StringUtility.h"
 #include "widgets/PictureNameField.h"
@@ -170,7 +171,7 @@ void Popup_screenshot::salva()
     set(m_hide, false);
     set(m_show, true);
 
-    const std::optional<QString> path = Snapshot::save(m_window.stage(), m_folder, fileName(), m_fullScreen);
+    const std::optional<QString> path = SnapshotCapture::save(m_window.stage(), m_folder, fileName(), m_fullScreen);
     m_saved = path.value_or(QString());
     if (path)
         App::timer_popup(m_window.popupLayer(), MSG_SALVATA + *path, App::TIMER_SAVED_MS);

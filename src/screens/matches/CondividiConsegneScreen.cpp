@@ -3,8 +3,8 @@
 #include "ConsegneNomi.h"
 #include "Symbols.h"
 #include "dao/DaoPartita.h"
-#include "screens/home/ElidingLabel.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/ReportLook.h"
 #include "widgets/ReportTable.h"
 

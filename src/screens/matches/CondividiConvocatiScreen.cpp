@@ -1,7 +1,7 @@
 #include "CondividiConvocatiScreen.h"
 
-#include "screens/home/ElidingLabel.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/ReportLook.h"
 #include "widgets/ReportTable.h"
 

@@ -4,8 +4,8 @@
 #include "Session.h"
 #include "Symbols.h"
 #include "dao/DaoPartita.h"
-#include "screens/home/ElidingLabel.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/ReportLook.h"
 
 #include <QLabel>

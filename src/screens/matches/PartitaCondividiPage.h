@@ -17,7 +17,7 @@ class PartitaCondividiPage : public ReportPage
 public:
     static constexpr int PAGES = 5;
     // Below the match's heading, where the pages lay out their own content.
-    static constexpr int PAGE_TOP = 214;
+    static constexpr int PAGE_TOP = 200;
 
     PartitaCondividiPage(DocumentClass &window, int page);
 
