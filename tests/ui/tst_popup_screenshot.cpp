@@ -226,6 +226,19 @@ private slots:
         QCOMPARE(m_fx->timedMessages().size(), 1);
     }
 
+    // A control of the show list is in the picture and hidden again afterwards, as it was.
+    void theShowListShowsInThePictureOnly()
+    {
+        auto *p = new Popup_screenshot(m_fx->doc(), QStringLiteral("base"), {m_button}, true, {m_hiddenBefore},
+                                       m_folder);
+        p->addTo(m_fx->popups());
+        click(p->si_screenshot_btn);
+        const QImage picture(QDir(m_folder).filePath(QStringLiteral("base.jpg")));
+        QVERIFY(near(picture.pixel(90, 90), Qt::blue));
+        QVERIFY(m_hiddenBefore->isHidden());
+        QVERIFY(m_button->isVisible());
+    }
+
     void separatorsAreRefused_data()
     {
         QTest::addColumn<QString>("input");
