@@ -1,15 +1,16 @@
 #include "ReportTable.h"
 
 #include "ReportLook.h"
-#include "styles/OrvaldaStyle.h"
+#include "drawing/ReportArt.h"
 #include "widgets/ElidingLabel.h"
 
 #include <QPainter>
 
 namespace {
 constexpr int BlockGap = 24;
-constexpr qreal MaxRowHeight = 46;
-constexpr int CellPadding = 8;
+// Where ReportArt sets a cell's text within its column.
+constexpr int CellLeft = 12;
+constexpr int CellRight = 4;
 } // namespace
 
 ReportTable::ReportTable(const QString &name, const QList<Column> &columns, int maxRows, const CellName &cellName,
@@ -18,14 +19,6 @@ ReportTable::ReportTable(const QString &name, const QList<Column> &columns, int 
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (int b = 0; b < m_blocks; ++b) {
-        for (const Column &c : columns) {
-            auto *head = new ElidingLabel(this, 16, true, Qt::white);
-            head->setText(c.title);
-            head->setAlignment(c.align | Qt::AlignVCenter);
-            m_heads.append(head);
-        }
-    }
     for (int r = 0; r < maxRows; ++r) {
         QList<QLabel *> row;
         for (int c = 0; c < columns.size(); ++c) {
@@ -70,13 +63,7 @@ void ReportTable::setLook(int look, int rows)
 void ReportTable::setTemplate(int templateLook)
 {
     m_template = templateLook;
-    const ReportLook &look = ReportLook::of(templateLook);
-    for (QLabel *head : std::as_const(m_heads))
-        ReportLook::style(head, look.headText);
-    for (const QList<QLabel *> &row : std::as_const(m_cells)) {
-        for (QLabel *cell : row)
-            ReportLook::style(cell, look.ink);
-    }
+    layoutCells();
     update();
 }
 
@@ -97,38 +84,35 @@ void ReportTable::clear()
 
 int ReportTable::rowsPerBlock() const
 {
-    return (m_rows + m_blocks - 1) / m_blocks;
+    return qMax(1, (m_rows + m_blocks - 1) / m_blocks);
 }
 
-qreal ReportTable::rowHeight() const
+QRectF ReportTable::blockRect(int block) const
 {
-    const bool heads = !m_columns.isEmpty();
-    return qMin(MaxRowHeight, height() / qreal(rowsPerBlock() + (heads ? 1 : 0)));
+    const qreal w = (width() - (m_blocks - 1) * BlockGap) / qreal(m_blocks);
+    return QRectF(block * (w + BlockGap), 0, w, height());
 }
 
 void ReportTable::layoutCells()
 {
-    const int perBlock = qMax(1, rowsPerBlock());
-    const qreal rowH = rowHeight();
-    const qreal blockW = (width() - (m_blocks - 1) * BlockGap) / qreal(m_blocks);
+    const int perBlock = rowsPerBlock();
+    const qreal rowH = ReportArt::tableRowHeight(blockRect(0), perBlock);
     int total = 0;
     for (const Column &c : std::as_const(m_columns))
         total += c.stretch;
-    const int px = qBound(13, int(rowH * 0.46), 20);
-    const ReportLook &look = ReportLook::of(m_template);
+    // The size ReportArt gives the heading row's texts, for the cells too.
+    const int px = int(rowH * 0.44);
+    const QColor ink = ReportLook::of(m_template).ink;
     for (int b = 0; b < m_blocks; ++b) {
-        const qreal left = b * (blockW + BlockGap);
-        qreal x = left;
+        const QRectF block = blockRect(b);
+        qreal x = block.left();
         for (int c = 0; c < m_columns.size(); ++c) {
-            const qreal w = blockW * m_columns.at(c).stretch / total;
-            QLabel *head = m_heads.at(b * m_columns.size() + c);
-            head->setGeometry(QRectF(x + CellPadding, 0, w - 2 * CellPadding, rowH).toRect());
-            ReportLook::style(head, look.headText, px, true);
+            const qreal w = block.width() * m_columns.at(c).stretch / total;
             for (int r = b * perBlock; r < qMin(m_rows, (b + 1) * perBlock); ++r) {
                 QLabel *cell = m_cells.at(r).at(c);
                 const qreal y = rowH * (r - b * perBlock + 1);
-                cell->setGeometry(QRectF(x + CellPadding, y, w - 2 * CellPadding, rowH).toRect());
-                ReportLook::style(cell, look.ink, px, c == 0);
+                cell->setGeometry(QRectF(x + CellLeft, y, w - CellLeft - CellRight, rowH).toRect());
+                ReportLook::style(cell, ink, px, c == 0);
             }
             x += w;
         }
@@ -145,31 +129,22 @@ void ReportTable::resizeEvent(QResizeEvent *event)
     layoutCells();
 }
 
+// The table's frame, heading row and bands are ReportArt's, in the template's colours; the cells'
+// texts are the labels above it.
 void ReportTable::paintEvent(QPaintEvent *)
 {
     const ReportLook &look = ReportLook::of(m_template);
-    QPainter p(this);
-    const int perBlock = qMax(1, rowsPerBlock());
-    const qreal rowH = rowHeight();
-    const qreal blockW = (width() - (m_blocks - 1) * BlockGap) / qreal(m_blocks);
-    int total = 0;
-    for (const Column &c : std::as_const(m_columns))
-        total += c.stretch;
-    for (int b = 0; b < m_blocks; ++b) {
-        const qreal left = b * (blockW + BlockGap);
-        p.fillRect(QRectF(left, 0, blockW, rowH), look.head);
-        for (int r = 0; r < perBlock; ++r) {
-            if (r % 2)
-                p.fillRect(QRectF(left, rowH * (r + 1), blockW, rowH), look.row);
-        }
-        p.setPen(QPen(look.rule, 1));
-        qreal x = left;
-        for (int c = 0; c + 1 < m_columns.size(); ++c) {
-            x += blockW * m_columns.at(c).stretch / total;
-            p.drawLine(QPointF(x, rowH), QPointF(x, rowH * (perBlock + 1)));
-        }
-        p.setPen(QPen(look.rule, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(left + 1, 1, blockW - 2, rowH * (perBlock + 1) - 2));
+    const ReportTableColours colours{look.head, look.headText, look.row, look.ink, look.rule};
+    QStringList titles;
+    QList<qreal> widths;
+    for (const Column &c : std::as_const(m_columns)) {
+        titles << c.title;
+        widths << c.stretch;
     }
+    QPainter p(this);
+    const int perBlock = rowsPerBlock();
+    for (int b = 0; b < m_blocks; ++b)
+        ReportArt::table(
+            p, blockRect(b).adjusted(1, 1, -1, -1), titles, widths, perBlock, [](int, int) { return QString(); },
+            colours);
 }

@@ -9,7 +9,7 @@
 class QLabel;
 
 // A table of a report page: a heading row and rows of one-line cells, each cell a label with a name
-// of its own (the page fills it by name), banded and ruled in the page's template. Its rows may be
+// of its own (the page fills it by name), drawn by ReportArt in the page's template. Its rows may be
 // split into side-by-side blocks that repeat the columns (a long list in two halves). A row's cells
 // that do not fit end in an ellipsis.
 class ReportTable : public QWidget
@@ -49,12 +49,11 @@ protected:
 
 private:
     void layoutCells();
-    qreal rowHeight() const;
     int rowsPerBlock() const;
+    QRectF blockRect(int block) const;
 
     QList<Column> m_columns;
     QList<QList<QLabel *>> m_cells;
-    QList<QLabel *> m_heads;
     int m_blocks;
     int m_rows;
     int m_look = 1;

@@ -229,8 +229,8 @@ private slots:
     // A control of the show list is in the picture and hidden again afterwards, as it was.
     void theShowListShowsInThePictureOnly()
     {
-        auto *p = new Popup_screenshot(m_fx->doc(), QStringLiteral("base"), {m_button}, true, {m_hiddenBefore},
-                                       m_folder);
+        auto *p =
+            new Popup_screenshot(m_fx->doc(), QStringLiteral("base"), {m_button}, true, {m_hiddenBefore}, m_folder);
         p->addTo(m_fx->popups());
         click(p->si_screenshot_btn);
         const QImage picture(QDir(m_folder).filePath(QStringLiteral("base.jpg")));
