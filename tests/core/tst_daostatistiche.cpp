@@ -328,17 +328,120 @@ private slots:
         QTest::newRow("matches summary") << "partiteGlob" << 1;
         QTest::newRow("trainings") << "allenamenti" << 1;
         QTest::newRow("trainings summary") << "allenamentiGlob" << 1;
+        QTest::newRow("month") << "mese" << 1;
+        QTest::newRow("player's trainings") << "giocatoreAllenamenti" << 1;
+        QTest::newRow("player's matches") << "giocatorePartite" << 1;
     }
     void failureReachesCaller()
     {
         QFETCH(QString, op);
         QFETCH(int, failAt);
         const QDateTime from = at("2025-09-01 00:00:00"), to = at("2025-09-20 23:59:59");
-        const std::function<void()> call = [&] { run(Call{op, from, to, -1, "data", "desc"}, {}); };
+        const std::function<void()> call = [&] {
+            if (op == "mese")
+                DS::getStatGiocatoriAllenamentiMese(Season, 9, 2025);
+            else if (op == "giocatoreAllenamenti")
+                DS::getStatGiocatoreAllenamenti(Season, Verdi);
+            else if (op == "giocatorePartite")
+                DS::getStatGiocatorePartite(Season, Verdi);
+            else
+                run(Call{op, from, to, -1, "data", "desc"}, {});
+        };
         db().failAfterStatements(failAt);
         QVERIFY_THROWS_EXCEPTION(DbError, call());
         db().failAfterStatements(0);
         call();
+    }
+
+    // Player id -> day -> letters in time order; the month runs from 00:00 of its first day to
+    // 00:00 of the next month's, December into January of the next year.
+    void monthGrid_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("two trainings a day, first at 00:00 of the 1st")
+            << 10 << 2025 << QStringList{"1:1=P", "1:7=PA", "2:7=AA", "3:7=AP"};
+        QTest::newRow("00:00 of the next month's 1st") << 11 << 2025 << QStringList{"1:1=A"};
+        QTest::newRow("December up to 23:59 of the 31st") << 12 << 2025 << QStringList{"2:31=P"};
+        QTest::newRow("January after December") << 1 << 2026 << QStringList{"2:1=A"};
+        QTest::newRow("another season's rows left out")
+            << 9 << 2025
+            << QStringList{"1:2=P", "1:21=P", "1:4=P", "1:9=A", "2:2=P", "2:4=A", "3:2=A", "3:21=P", "3:4=P", "3:9=P"};
+        QTest::newRow("no training") << 8 << 2025 << QStringList{};
+    }
+    void monthGrid()
+    {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        const auto grid = DS::getStatGiocatoriAllenamentiMese(Season, month, year);
+        for (auto p = grid.cbegin(); p != grid.cend(); ++p) {
+            QVERIFY(!p.value().isEmpty());
+            for (auto d = p.value().cbegin(); d != p.value().cend(); ++d)
+                got << p.key() + ':' + d.key() + '=' + d.value();
+        }
+        QCOMPARE(got, expected);
+    }
+
+    // The whole season in time order, absence codes back in their signed form.
+    void playerTrainings_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("unsigned codes") << DeSantis
+                                        << QStringList{"2025-09-02|0|-3", "2025-09-04|1|2",  "2025-09-09|1|0",
+                                                       "2025-09-21|1|0",  "2025-10-07|0|-1", "2025-10-07|1|2"};
+        QTest::newRow("a code stored signed")
+            << Bianchi << QStringList{"2025-09-02|1|1", "2025-09-04|0|0", "2025-10-07|0|-2",
+                                      "2025-10-07|0|0", "2025-12-31|1|0", "2026-01-01|0|0"};
+        QTest::newRow("player of another season") << Neri << QStringList{};
+    }
+    void playerTrainings()
+    {
+        QFETCH(int, player);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        for (const DS::StatGiocatoreAllenamento &a : DS::getStatGiocatoreAllenamenti(Season, player))
+            got << QStringLiteral("%1|%2|%3").arg(a.adata).arg(int(a.presente)).arg(a.casacca);
+        QCOMPARE(got, expected);
+    }
+
+    // Call-up rows of every kind, never the outside players'; the type filters.
+    void playerMatches_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QStringList>("expected");
+        const QString m1 = "2025-09-13|ASD Rossi|Virtus|-2|0|0|0|0|0|0";
+        const QString m2 = "2025-09-14|Virtus|ASD Rossi|0|60|0|0|0|1|6.5";
+        const QString m3 = "2025-09-17|asd rossi|Libertas|-4|0|0|0|0|0|0";
+        const QString m5 = "2025-09-21|Polisportiva|ASD Rossi|-1|0|0|0|0|0|0";
+        const QString m6 = "2025-09-21|ASD Rossi|Juve|-2|0|0|0|0|0|0";
+        QTest::newRow("every type") << int(Symbols::PAR_TUTTE) << QStringList{m1, m2, m3, m5, m6};
+        QTest::newRow("friendlies") << int(Symbols::PAR_AMICHEVOLE) << QStringList{m2};
+        QTest::newRow("league, not called up with zeros") << int(Symbols::PAR_CAMPIONATO) << QStringList{m1, m3, m5};
+    }
+    void playerMatches()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        for (const DS::StatGiocatorePartita &p : DS::getStatGiocatorePartite(Season, DeSantis, tipo)) {
+            const Convocato &c = p.convocato;
+            got << QStringList{p.strquando,
+                               p.squadra_casa,
+                               p.squadra_ospite,
+                               QString::number(c.getPos0_21()),
+                               QString::number(c.getMinutiGiocati()),
+                               QString::number(c.getGol()),
+                               QString::number(c.getAssist()),
+                               QString::number(c.getGialli()),
+                               QString::number(c.getRossi()),
+                               QString::number(c.getVoto())}
+                       .join('|');
+        }
+        QCOMPARE(got, expected);
     }
 
     // A season written by the editors' own data access: the dates, the absence codes and the
@@ -402,6 +505,17 @@ private slots:
                  QStringList{"1|Campionato|3|1|1|1"});
         QCOMPARE(pick(DS::getStatPartiteGlob(7, from, to, QStringLiteral("ASD Rossi")), GlobPartite),
                  QStringLiteral("3|1|1|0|0|1|0"));
+
+        const auto grid = DS::getStatGiocatoriAllenamentiMese(7, 3, 2025);
+        QCOMPARE(grid.value("70").value("3"), QStringLiteral("PA"));
+        QCOMPARE(grid.value("71").value("3"), QStringLiteral("PP"));
+        const auto storia = DS::getStatGiocatoreAllenamenti(7, 70);
+        QCOMPARE(storia.size(), 2);
+        QCOMPARE(storia.last().casacca, -1);
+        QVERIFY(!storia.last().presente);
+        const auto scheda = DS::getStatGiocatorePartite(7, 71);
+        QCOMPARE(scheda.size(), 1);
+        QCOMPARE(scheda.first().convocato.getPos0_21(), int(Symbols::MOTIVONC_X));
     }
 };
 

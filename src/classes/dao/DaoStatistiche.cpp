@@ -6,6 +6,7 @@
 #include "Statement.h"
 #include "Symbols.h"
 #include "entity/Allenamento.h"
+#include "entity/PresenzaAllenamento.h"
 #include "utils/MathUtility.h"
 #include "utils/StringUtility.h"
 
@@ -61,6 +62,25 @@ const char *const DaoStatistiche::SQL_ALLENAMENTI_GLOB =
     "FROM allenamento a JOIN presenze_allenamento pa ON pa.id_allenamento = a.id_allenamento "
     "WHERE a.id_stagione = :stagione AND a.quando >= julianday(:inizio) AND a.quando <= julianday(:fine) "
     "GROUP BY a.id_allenamento";
+
+const char *const DaoStatistiche::SQL_ALLENAMENTI_MESE =
+    "SELECT pa.id_giocatore, CAST(strftime('%d', a.quando) AS INTEGER), pa.presente "
+    "FROM allenamento a JOIN presenze_allenamento pa ON pa.id_allenamento = a.id_allenamento "
+    "WHERE a.id_stagione = :stagione AND a.quando >= julianday(:inizio) AND a.quando < julianday(:fine) "
+    "ORDER BY a.quando, a.id_allenamento";
+
+const char *const DaoStatistiche::SQL_GIOCATORE_ALLENAMENTI =
+    "SELECT date(a.quando), pa.presente, pa.casacca "
+    "FROM allenamento a JOIN presenze_allenamento pa ON pa.id_allenamento = a.id_allenamento "
+    "WHERE a.id_stagione = :stagione AND pa.id_giocatore = :giocatore "
+    "ORDER BY a.quando, a.id_allenamento";
+
+const char *const DaoStatistiche::SQL_GIOCATORE_PARTITE =
+    "SELECT date(p.quando), p.squadra_casa, p.squadra_ospite, c.id_partita, c.numero, c.pos0_21, "
+    "c.minuti_giocati, c.gol, c.assist, c.gialli, c.rossi, c.voto "
+    "FROM partita p JOIN convocati c ON c.id_partita = p.id_partita "
+    "WHERE p.id_stagione = :stagione AND c.id_giocatore = :giocatore AND (:tipo IS NULL OR p.tipo = :tipo) "
+    "ORDER BY p.quando, p.id_partita";
 
 namespace {
 
@@ -391,5 +411,46 @@ QMap<QString, QString> DaoStatistiche::getStatAllenamentiGlob(int idStagione, QD
                   n > 0 ? number(qint64(MathUtility::round(double(presenti) / n))) : QStringLiteral("0"));
     result.insert(QStringLiteral("durata"),
                   m > 0 ? number(qint64(MathUtility::round(double(durata) / m))) : QStringLiteral("0"));
+    return result;
+}
+
+QMap<QString, QMap<QString, QString>> DaoStatistiche::getStatGiocatoriAllenamentiMese(int idStagione, int month,
+                                                                                      int year)
+{
+    // December is followed by January of the next year.
+    const QDate first = QDate(year, 1, 1).addMonths(month - 1);
+    Statement st = prepare(SQL_ALLENAMENTI_MESE);
+    st.bind(":stagione", idStagione)
+        .bind(":inizio", first.toString(DayFormat))
+        .bind(":fine", first.addMonths(1).toString(DayFormat));
+    QMap<QString, QMap<QString, QString>> result;
+    while (st.step())
+        result[number(st.int64(0))][number(st.int64(1))] += st.int64(2) != 0 ? QLatin1Char('P') : QLatin1Char('A');
+    return result;
+}
+
+QList<DaoStatistiche::StatGiocatoreAllenamento> DaoStatistiche::getStatGiocatoreAllenamenti(int idStagione,
+                                                                                            int idGiocatore)
+{
+    Statement st = prepare(SQL_GIOCATORE_ALLENAMENTI);
+    st.bind(":stagione", idStagione).bind(":giocatore", idGiocatore);
+    QList<StatGiocatoreAllenamento> result;
+    while (st.step())
+        result.append({st.text(0), st.int64(1) != 0, PresenzaAllenamento::signedCode(st.int64(2))});
+    return result;
+}
+
+QList<DaoStatistiche::StatGiocatorePartita> DaoStatistiche::getStatGiocatorePartite(int idStagione, int idGiocatore,
+                                                                                    int tipo)
+{
+    Statement st = prepare(SQL_GIOCATORE_PARTITE);
+    st.bind(":stagione", idStagione).bind(":giocatore", idGiocatore).bind(":tipo", tipoFilter(tipo));
+    QList<StatGiocatorePartita> result;
+    while (st.step()) {
+        result.append(
+            {st.text(0), st.text(1), st.text(2),
+             Convocato(st.integer(3), idGiocatore, QString(), st.integer(4), st.integer(5), false, st.integer(6),
+                       st.integer(7), st.integer(8), st.integer(9), st.integer(10), st.real(11))});
+    }
     return result;
 }

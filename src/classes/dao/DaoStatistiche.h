@@ -18,8 +18,8 @@
 // first and drop the earlier ones afterwards (matches, matches summary, trainings). Day texts are
 // local, as quando is stored.
 //
-// Each statement is one named text with named parameters (:stagione, :inizio, :fine, :tipo), so that the same SQL can
-// be run elsewhere (the benchmark hands it to the sqlite3 shell).
+// Each statement is one named text with named parameters (:stagione, :inizio, :fine, :tipo,
+// :giocatore), so that the same SQL can be run elsewhere (the benchmark hands it to the sqlite3 shell).
 class DaoStatistiche
 {
 public:
@@ -82,6 +82,23 @@ public:
         int count_inv = 0;
     };
 
+    // One training of the season at which the player has an attendance row.
+    struct StatGiocatoreAllenamento
+    {
+        QString adata; // "yyyy-MM-dd"
+        bool presente = false;
+        int casacca = 0; // bib colour, or the absence reason as its negative code
+    };
+
+    // One match of the season at which the player has a call-up row, called up or not.
+    struct StatGiocatorePartita
+    {
+        QString strquando; // "yyyy-MM-dd"
+        QString squadra_casa;
+        QString squadra_ospite;
+        Convocato convocato; // slot code, minutes, goals, assists, cards and mark
+    };
+
     // Every player of the season, withdrawn ones included, by surname then name (character codes).
     // The match type filters the six match columns only; -1 counts every type.
     static QList<StatGiocatore> getStatGiocatori(int idStagione, QDateTime from, QDateTime to,
@@ -106,12 +123,24 @@ public:
     // Means of the same trainings as texts: fase1perc..fase7perc, presenze, durata; "0" when empty.
     static QMap<QString, QString> getStatAllenamentiGlob(int idStagione, QDateTime from, QDateTime to);
 
+    // Player id text -> day of the month ("1".."31") -> one letter per training that day, in time
+    // order: "P" present, "A" absent. Players and days without attendance rows have no key.
+    static QMap<QString, QMap<QString, QString>> getStatGiocatoriAllenamentiMese(int idStagione, int month, int year);
+    // The player's attendance over the whole season, in time order.
+    static QList<StatGiocatoreAllenamento> getStatGiocatoreAllenamenti(int idStagione, int idGiocatore);
+    // The player's call-up rows over the whole season, in time order; -1 lists every type.
+    static QList<StatGiocatorePartita> getStatGiocatorePartite(int idStagione, int idGiocatore,
+                                                               int tipo = Symbols::PAR_TUTTE);
+
     // The statements, as run.
     static const char *const SQL_GIOCATORI_PARTITE;
     static const char *const SQL_GIOCATORI_PRESENZE;
     static const char *const SQL_PARTITE;
     static const char *const SQL_ALLENAMENTI;
     static const char *const SQL_ALLENAMENTI_GLOB;
+    static const char *const SQL_ALLENAMENTI_MESE;
+    static const char *const SQL_GIOCATORE_ALLENAMENTI;
+    static const char *const SQL_GIOCATORE_PARTITE;
 
     // The day texts the statements compare with: the start of `from`'s day and the day after `to`.
     static QString dayText(const QDateTime &when);
