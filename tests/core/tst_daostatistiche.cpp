@@ -242,6 +242,11 @@ private slots:
         // Four trainings, 6 present: 1.5 goes up to 2; 73 minutes over the 2 with phases: 36.5 to 37.
         QTest::newRow("phases, the range")
             << Call{"allenamentiGlob", from, to} << GlobAllenamenti << QStringList{"24|24|24|7|7|7|7|2|37"};
+        // 29 and 71 minutes beside a training of phase 3 only: 14.5 and 35.5 go up, the extra 1
+        // comes off phase 3.
+        QTest::newRow("phases, exact halves")
+            << Call{"allenamentiGlob", at("2026-02-01 00:00:00"), at("2026-02-28 23:59:59")} << GlobAllenamenti
+            << QStringList{"15|36|49|0|0|0|0|1|55"};
         QTest::newRow("phases, no training")
             << Call{"allenamentiGlob", at("2025-08-01 00:00:00"), at("2025-08-31 23:59:59")} << GlobAllenamenti
             << QStringList{"0|0|0|0|0|0|0|0|0"};

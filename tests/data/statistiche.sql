@@ -13,7 +13,8 @@ INSERT INTO giocatore (id_giocatore, id_stagione, nome, cognome, anno, ruolo, te
   (5, 2, 'Anna', 'Neri', 2010, 'Centrale', '', 1);
 
 -- Trainings. 3 has no attendance row; 5 is at 00:00 and 6 at 00:01 of the day after 2025-09-20.
--- Phases: 1 has seven of 10 minutes, 2 has 1, 1, 1; the others none.
+-- Phases: 1 has seven of 10 minutes, 2 has 1, 1, 1, 14 and 15 give exact halves (14.5, 35.5) that
+-- floating point sums land just below; the others none.
 INSERT INTO allenamento (id_allenamento, id_stagione, quando, luogo, collaboratore,
     fase1durata, fase2durata, fase3durata, fase4durata, fase5durata, fase6durata, fase7durata) VALUES
   (1, 1, julianday('2025-09-02 18:00'), 'Campo A', 'Mario', 10, 10, 10, 10, 10, 10, 10),
@@ -28,6 +29,8 @@ INSERT INTO allenamento (id_allenamento, id_stagione, quando, luogo, collaborato
   (11, 1, julianday('2025-11-01 00:00'), 'Campo A', '', 0, 0, 0, 0, 0, 0, 0),
   (12, 1, julianday('2025-12-31 23:59'), 'Campo A', '', 0, 0, 0, 0, 0, 0, 0),
   (13, 1, julianday('2026-01-01 00:00'), 'Campo A', '', 0, 0, 0, 0, 0, 0, 0),
+  (14, 1, julianday('2026-02-10 18:00'), 'Campo A', '', 0, 0, 10, 0, 0, 0, 0),
+  (15, 1, julianday('2026-02-11 18:00'), 'Campo A', '', 29, 71, 0, 0, 0, 0, 0),
   (20, 2, julianday('2025-09-02 18:00'), 'Altrove', '', 10, 0, 0, 0, 0, 0, 0);
 
 -- Up to 2025-09-20: Verdi present at 2 of 3, Bianchi at 1 of 2, de Santis at 3 of 4.
@@ -45,6 +48,7 @@ INSERT INTO presenze_allenamento (id_allenamento, id_giocatore, presente, casacc
   (11, 1, 0, 0, NULL),
   (12, 2, 1, 0, NULL),
   (13, 2, 0, 0, NULL),
+  (14, 1, 1, 0, NULL), (15, 1, 1, 0, NULL),
   (20, 5, 1, 0, 9);
 
 -- Matches: 1 club at home 2–1 (league), 2 club away 2–1 (friendly), 3 the club's name in other
