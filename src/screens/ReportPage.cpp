@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_screenshot.h"
 #include "widgets/ElidingLabel.h"
@@ -82,8 +83,8 @@ int ReportPage::look() const
 void ReportPage::setUp(int position)
 {
     Session &session = App::getSession();
-    m_stagione = session.value<Stagione>(QStringLiteral("cur_stagione"));
-    m_heading->fill(m_stagione, session.get(QStringLiteral("cognomemister"), QString()).toString());
+    m_stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
+    m_heading->fill(m_stagione, session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
 
     wire(m_snap, &ReportPage::snapshot);
     wire(m_back, &ReportPage::back);

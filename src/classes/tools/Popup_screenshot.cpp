@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "entity/Stagione.h"
 #include "tools/SnapshotCapture.h"
 #include "utils/Snapshot.h"
@@ -30,7 +31,7 @@ const QString TitoloOmonimo = QStringLiteral("Esiste già un'immagine con questo
 
 QString seasonFolder()
 {
-    const QVariant stagione = App::getSession().get(QStringLiteral("cur_stagione"));
+    const QVariant stagione = App::getSession().get(SessionKeys::CUR_STAGIONE);
     if (!stagione.canConvert<Stagione>())
         return QString();
     return stagione.value<Stagione>().getFolder();

@@ -2,8 +2,10 @@
 
 #include "App.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoPartita.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/ReportLook.h"
@@ -94,7 +96,7 @@ QString PartitaCondividiPage::suffix(int page)
 
 void PartitaCondividiPage::fill(int)
 {
-    m_partita = App::getSession().value<Partita>(QStringLiteral("cur_partita"));
+    m_partita = App::getSession().value<Partita>(SessionKeys::CUR_PARTITA);
     tpartita->setText(m_partita.getTipoStr());
     npart->setText(QString::number(DaoPartita::getNumeroPartita(stagione().getId(), m_partita.getId_Partita())));
     const QDate day = m_partita.getQuando().date();
@@ -115,7 +117,7 @@ QString PartitaCondividiPage::snapshotBase() const
 
 QList<std::pair<QString, int>> PartitaCondividiPage::backRoute() const
 {
-    const QString editor = QStringLiteral("partitacrea");
+    const QString editor = SceneNames::PARTITACREA;
     return {{editor, 1}, {editor, backTab(m_page)}};
 }
 
