@@ -2,6 +2,7 @@
 
 #include "Screen.h"
 #include "entity/Stagione.h"
+#include "tools/Popup_screenshot.h"
 
 #include <QList>
 #include <QPointer>
@@ -10,7 +11,6 @@
 #include <utility>
 
 class ElidingLabel;
-#include "tools/Popup_screenshot.h"
 class QAbstractButton;
 class QLabel;
 class QPushButton;

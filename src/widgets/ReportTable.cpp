@@ -19,6 +19,14 @@ ReportTable::ReportTable(const QString &name, const QList<Column> &columns, int 
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int b = 0; b < m_blocks; ++b) {
+        for (const Column &c : columns) {
+            auto *head = new ElidingLabel(this, 16, true, Qt::white);
+            head->setText(c.title);
+            head->setAlignment(c.align | Qt::AlignVCenter);
+            m_heads.append(head);
+        }
+    }
     for (int r = 0; r < maxRows; ++r) {
         QList<QLabel *> row;
         for (int c = 0; c < columns.size(); ++c) {
@@ -58,6 +66,12 @@ void ReportTable::setLook(int look, int rows)
     m_look = look;
     setProperty("look", look);
     setRows(rows);
+}
+
+void ReportTable::setMaxTextPx(int px)
+{
+    m_maxPx = qMax(13, px);
+    layoutCells();
 }
 
 void ReportTable::setTemplate(int templateLook)
@@ -100,19 +114,26 @@ void ReportTable::layoutCells()
     int total = 0;
     for (const Column &c : std::as_const(m_columns))
         total += c.stretch;
-    // The size ReportArt gives the heading row's texts, for the cells too.
-    const int px = int(rowH * 0.44);
-    const QColor ink = ReportLook::of(m_template).ink;
+    // Long tables have low rows: their texts stay readable down to 13 px.
+    const int px = qBound(13, int(rowH * 0.56), m_maxPx);
+    const ReportLook &look = ReportLook::of(m_template);
     for (int b = 0; b < m_blocks; ++b) {
         const QRectF block = blockRect(b);
         qreal x = block.left();
         for (int c = 0; c < m_columns.size(); ++c) {
             const qreal w = block.width() * m_columns.at(c).stretch / total;
+            // A title runs on over the untitled columns after it.
+            qreal headW = w;
+            for (int n = c + 1; n < m_columns.size() && m_columns.at(n).title.isEmpty(); ++n)
+                headW += block.width() * m_columns.at(n).stretch / total;
+            QLabel *head = m_heads.at(b * m_columns.size() + c);
+            head->setGeometry(QRectF(x + CellLeft, 0, headW - CellLeft - CellRight, rowH).toRect());
+            ReportLook::style(head, look.headText, px, true);
             for (int r = b * perBlock; r < qMin(m_rows, (b + 1) * perBlock); ++r) {
                 QLabel *cell = m_cells.at(r).at(c);
                 const qreal y = rowH * (r - b * perBlock + 1);
                 cell->setGeometry(QRectF(x + CellLeft, y, w - CellLeft - CellRight, rowH).toRect());
-                ReportLook::style(cell, ink, px, c == 0);
+                ReportLook::style(cell, look.ink, px, c == 0);
             }
             x += w;
         }
@@ -129,8 +150,8 @@ void ReportTable::resizeEvent(QResizeEvent *event)
     layoutCells();
 }
 
-// The table's frame, heading row and bands are ReportArt's, in the template's colours; the cells'
-// texts are the labels above it.
+// The table's frame, heading row and bands are ReportArt's, in the template's colours; the titles
+// and the cells' texts are the labels above it, sized for the rows.
 void ReportTable::paintEvent(QPaintEvent *)
 {
     const ReportLook &look = ReportLook::of(m_template);
@@ -138,7 +159,7 @@ void ReportTable::paintEvent(QPaintEvent *)
     QStringList titles;
     QList<qreal> widths;
     for (const Column &c : std::as_const(m_columns)) {
-        titles << c.title;
+        titles << QString();
         widths << c.stretch;
     }
     QPainter p(this);

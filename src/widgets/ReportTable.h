@@ -34,6 +34,8 @@ public:
     // The table's own look, 1 to 4, kept in its "look" property, with the rows that go with it.
     void setLook(int look, int rows);
     int look() const { return m_look; }
+    // The largest size of the cells' texts (20 px unless set): narrow columns want less.
+    void setMaxTextPx(int px);
     // Colours of the page's template.
     void setTemplate(int templateLook);
 
@@ -54,8 +56,10 @@ private:
 
     QList<Column> m_columns;
     QList<QList<QLabel *>> m_cells;
+    QList<QLabel *> m_heads;
     int m_blocks;
     int m_rows;
     int m_look = 1;
     int m_template = 1;
+    int m_maxPx = 20;
 };

@@ -1,6 +1,7 @@
 #include "PartiteFixture.h"
 
 #include "dao/DaoConfig.h"
+#include "screens/SceneNames.h"
 #include "screens/matches/CondividiConsegneScreen.h"
 #include "screens/matches/CondividiConvocatiScreen.h"
 #include "screens/matches/CondividiRisultatoScreen.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 
@@ -374,38 +376,50 @@ private slots:
         QCOMPARE(p1->layoutPiece()->property("look").toInt(), 2);
     }
 
-    // The coach's way: the result tab's report button, the snapshot with a custom text, its
-    // overwrite, the buttons hidden in the picture and back again after it, then back to the tab.
+    // The coach's way: a tab's report button, the snapshot with a custom text, its overwrite, the
+    // buttons hidden in the picture and back again after it, then back to the tab.
+    void fromTheTabToTheSeasonFolderAndBack_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("call-ups") << 2 << 1 << "_convocazioni";
+        QTest::newRow("assignments") << 4 << 3 << "_consegne";
+        QTest::newRow("result") << 5 << 4 << "_risultato";
+    }
     void fromTheTabToTheSeasonFolderAndBack()
     {
-        seed(11, {{0, 9, 90, 2, 7.5}});
-        doc().showPosition(QStringLiteral("partitacrea"), 1);
-        doc().showPosition(QStringLiteral("partitacrea"), 5);
-        PartitaTabScreen *tab = nullptr;
+        QFETCH(int, tab);
+        QFETCH(int, page);
+        QFETCH(QString, suffix);
+        const Partita match = seed(11, {{0, 9, 90, 2, 7.5}});
+        doc().showPosition(SceneNames::PARTITACREA, 1);
+        doc().showPosition(SceneNames::PARTITACREA, tab);
+        PartitaTabScreen *editorTab = nullptr;
         for (PartitaTabScreen *s : doc().screenHost()->findChildren<PartitaTabScreen *>()) {
-            if (s->tab() == 5)
-                tab = s;
+            if (s->tab() == tab)
+                editorTab = s;
         }
-        QVERIFY(tab && tab->condividiBtn());
-        click(tab->condividiBtn());
+        QVERIFY(editorTab && editorTab->condividiBtn());
+        click(editorTab->condividiBtn());
         Fixture::flush();
-        QCOMPARE(doc().currentScene(), QStringLiteral("partitacondividi"));
-        QCOMPARE(doc().currentPosition(), 4);
-        auto *p4 = doc().screen<CondividiRisultatoScreen>();
-        QVERIFY(p4);
+        QCOMPARE(doc().currentScene(), SceneNames::PARTITACONDIVIDI);
+        QCOMPARE(doc().currentPosition(), page);
+        auto *p = doc().screen<PartitaCondividiPage>();
+        QVERIFY(p);
 
-        const QList<QWidget *> hidden = p4->hideList();
+        const QList<QWidget *> hidden = p->hideList();
         QCOMPARE(hidden.size(), 3);
-        QVERIFY(hidden.contains(p4->snapshotButton()) && hidden.contains(p4->backButton()) &&
-                hidden.contains(p4->templateSwitch()));
-        QCOMPARE(p4->snapshotButton()->objectName(), QStringLiteral("snap_cond_partita_f4_btn"));
-        QCOMPARE(p4->backButton()->objectName(), QStringLiteral("back_cond_partita_f4_btn"));
+        QVERIFY(hidden.contains(p->snapshotButton()) && hidden.contains(p->backButton()) &&
+                hidden.contains(p->templateSwitch()));
+        QCOMPARE(p->snapshotButton()->objectName(), QStringLiteral("snap_cond_partita_f%1_btn").arg(page));
+        QCOMPARE(p->backButton()->objectName(), QStringLiteral("back_cond_partita_f%1_btn").arg(page));
 
         const QString folder = m_fx->stagione.getFolder();
-        const QRect snap = p4->snapshotButton()->geometry();
-        const QColor buttonColour = p4->snapshotButton()->grab().toImage().pixelColor(snap.width() / 2, 8);
+        const QRect snap = p->snapshotButton()->geometry();
+        const QColor buttonColour = p->snapshotButton()->grab().toImage().pixelColor(snap.width() / 2, 8);
         for (int round = 0; round < 2; ++round) {
-            click(p4->snapshotButton());
+            click(p->snapshotButton());
             Popup_screenshot *popup = m_fx->popup<Popup_screenshot>();
             QVERIFY(popup);
             popup->custom_tf->setText(QStringLiteral("derby"));
@@ -416,7 +430,7 @@ private slots:
             }
             Fixture::flush();
         }
-        const QString file = m_partitaFile(p4) + QStringLiteral(" derby.jpg");
+        const QString file = match.getFileName() + suffix + QStringLiteral(" derby.jpg");
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.jpg")}), QStringList{file});
         const QImage picture(QDir(folder).filePath(file));
         QCOMPARE(picture.size(), QSize(1280, 800));
@@ -425,14 +439,14 @@ private slots:
                          qAbs(there.blue() - buttonColour.blue()) >
                      90,
                  "the snapshot button is in the picture");
-        QVERIFY(p4->snapshotButton()->isVisible());
-        QVERIFY(p4->templateSwitch()->isVisible());
-        QVERIFY(p4->backButton()->isVisible());
+        QVERIFY(p->snapshotButton()->isVisible());
+        QVERIFY(p->templateSwitch()->isVisible());
+        QVERIFY(p->backButton()->isVisible());
 
-        click(p4->backButton());
+        click(p->backButton());
         Fixture::flush();
-        QCOMPARE(doc().currentScene(), QStringLiteral("partitacrea"));
-        QCOMPARE(doc().currentPosition(), 5);
+        QCOMPARE(doc().currentScene(), SceneNames::PARTITACREA);
+        QCOMPARE(doc().currentPosition(), tab);
     }
 
     void backRoutes_data()
@@ -521,19 +535,16 @@ private slots:
         doc().stage()->grab().save(out + QStringLiteral("/popup_nome.png"));
         popup->custom_tf->setText(QStringLiteral("   "));
         click(popup->si_screenshot_btn);
+        const QString saved = popup->savedPath();
         Fixture::flush();
         doc().stage()->grab().save(out + QStringLiteral("/popup_salvata.png"));
+        QFile::remove(out + QStringLiteral("/snapshot.jpg"));
+        QVERIFY(QFile::copy(saved, out + QStringLiteral("/snapshot.jpg")));
+        QImage(saved).save(out + QStringLiteral("/snapshot_decoded.png"));
         click(p4->snapshotButton());
         popup = m_fx->popup<Popup_screenshot>();
         click(popup->si_screenshot_btn);
         doc().stage()->grab().save(out + QStringLiteral("/popup_omonimo.png"));
-    }
-
-private:
-    static QString m_partitaFile(const PartitaCondividiPage *)
-    {
-        const Partita p = App::getSession().value<Partita>(QStringLiteral("cur_partita"));
-        return p.getFileName() + QStringLiteral("_risultato");
     }
 };
 

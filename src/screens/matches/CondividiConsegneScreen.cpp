@@ -65,8 +65,10 @@ CondividiConsegneScreen::CondividiConsegneScreen(DocumentClass &window) : Partit
     const int tables = captions + CaptionHeight + 4;
     const int height = BUTTONS_TOP - 12 - tables;
     offensive = slotTable(QStringLiteral("off"), piece);
+    offensive->setMaxTextPx(15);
     offensive->setGeometry(CONTENT.x(), tables, half, height);
     difensive = slotTable(QStringLiteral("dif"), piece);
+    difensive->setMaxTextPx(15);
     difensive->setGeometry(CONTENT.x() + half + Gap, tables, half, height);
 }
 
