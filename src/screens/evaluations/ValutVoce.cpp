@@ -17,11 +17,11 @@ ValutVoce::ValutVoce(const QString &name, QWidget *parent) : QWidget(parent)
     addVoceBtn =
         OrvaldaStyle::button(QStringLiteral("addVoceBtn"), QStringLiteral("+"), OrvaldaStyle::Variant::Primary, this);
     addVoceBtn->setToolTip(QStringLiteral("Aggiungi una voce"));
-    addVoceBtn->setGeometry(FIELD_WIDTH + GAP, 0, BUTTON_WIDTH, HEIGHT);
+    addVoceBtn->setGeometry(FIELD_WIDTH + 2 * GAP + BUTTON_WIDTH, 0, BUTTON_WIDTH, HEIGHT);
     delVoceBtn =
         OrvaldaStyle::button(QStringLiteral("delVoceBtn"), QStringLiteral("−"), OrvaldaStyle::Variant::Neutral, this);
     delVoceBtn->setToolTip(QStringLiteral("Elimina la voce"));
-    delVoceBtn->setGeometry(FIELD_WIDTH + 2 * GAP + BUTTON_WIDTH, 0, BUTTON_WIDTH, HEIGHT);
+    delVoceBtn->setGeometry(FIELD_WIDTH + GAP, 0, BUTTON_WIDTH, HEIGHT);
     for (QPushButton *b : {addVoceBtn, delVoceBtn})
         b->setProperty("voce", true);
 }

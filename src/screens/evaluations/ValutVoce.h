@@ -5,14 +5,15 @@
 class QLineEdit;
 class QPushButton;
 
-// One item row of a category block of the evaluation structure editors: the item's name and the
-// buttons that add an item after the block's last row (shown on the last row only) and delete this
-// one. The block that holds it wires the buttons and places it.
+// One item row of a category block of the evaluation structure editors: the item's name, the button
+// that deletes it and the one that adds an item after the block's last row (shown on the last row
+// only, at the end, so that the other rows keep theirs in line). The block that holds it wires the buttons and places
+// it.
 class ValutVoce : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int FIELD_WIDTH = 720;
+    static constexpr int FIELD_WIDTH = 800;
     static constexpr int BUTTON_WIDTH = 64;
     static constexpr int GAP = 10;
     static constexpr int WIDTH = FIELD_WIDTH + 2 * (GAP + BUTTON_WIDTH);

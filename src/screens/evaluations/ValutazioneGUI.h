@@ -30,7 +30,7 @@ public:
 
     static constexpr int WIDTH = 1130;
     static constexpr int PADDING = 18;
-    static constexpr int NAME_WIDTH = 780;
+    static constexpr int NAME_WIDTH = 820;
     static constexpr int NAME_HEIGHT = 54;
     // The place of the first row, and the gap between rows.
     static constexpr int ROW_X = 58;
