@@ -680,6 +680,7 @@ private slots:
             QSKIP("ORVALDA_GRABS not set");
         QDir().mkpath(folder);
         auto shot = [&](const QString &name) {
+            QTest::mouseMove(m_win->doc->windowHandle(), QPoint(640, 30));
             QCoreApplication::processEvents();
             QVERIFY(m_win->doc->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
         };

@@ -7,7 +7,6 @@
 
 ValutVoce::ValutVoce(const QString &name, QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("voce"));
     resize(WIDTH, HEIGHT);
     nomeVoceTf = new QLineEdit(name, this);
     nomeVoceTf->setObjectName(QStringLiteral("nomeVoceTf"));

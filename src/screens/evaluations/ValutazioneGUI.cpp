@@ -75,6 +75,7 @@ void ValutazioneGUI::addVoce(const QString &nome)
     ValutVoce *voce = newRow(nome);
     voce->move(ultima->x(), ultima->y() + ultima->height() + ROW_GAP);
     voce->addVoceBtn->show();
+    voce->setObjectName(QStringLiteral("voce_%1").arg(m_voci.size()));
     m_voci.append(voce);
     resize(WIDTH, voce->y() + voce->height() + PADDING);
     if (m_restack)
@@ -143,7 +144,9 @@ void ValutazioneGUI::delete_categoria()
 void ValutazioneGUI::layoutRows()
 {
     int y = ROW_Y;
-    for (ValutVoce *voce : std::as_const(m_voci)) {
+    for (qsizetype i = 0; i < m_voci.size(); ++i) {
+        ValutVoce *voce = m_voci.at(i);
+        voce->setObjectName(QStringLiteral("voce_%1").arg(i));
         voce->move(ROW_X, y);
         voce->addVoceBtn->setVisible(voce == m_voci.last());
         y += voce->height() + ROW_GAP;
