@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "entity/Stagione.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/SeasonHeading.h"
 
@@ -40,8 +41,6 @@ QIcon iconaLucchetto()
     return QIcon(pixmap);
 }
 } // namespace
-
-const QString AllenamentoCreaFrame::SCENE = QStringLiteral("allenamentocrea");
 
 AllenamentoCreaFrame::AllenamentoCreaFrame(DocumentClass &window) : Screen(window)
 {
@@ -94,7 +93,7 @@ bool AllenamentoCreaFrame::isLocked() const
 
 void AllenamentoCreaFrame::updateTabs()
 {
-    const int shown = doc().currentScene() == SCENE ? doc().currentPosition() : 0;
+    const int shown = doc().currentScene() == SceneNames::ALLENAMENTOCREA ? doc().currentPosition() : 0;
     static const QIcon lucchetto = iconaLucchetto();
     for (int i = 0; i < m_tabs.size(); ++i) {
         QPushButton *b = m_tabs.at(i);
@@ -151,7 +150,7 @@ void AllenamentoCreaFrame::gotoTab(int tab)
     // those changes, so the grid is read again on its next use.
     if (shown == 3 && doc().cur_all)
         doc().cur_all->uncache_allegati();
-    doc().showPosition(SCENE, tab);
+    doc().showPosition(SceneNames::ALLENAMENTOCREA, tab);
 }
 
 void AllenamentoCreaFrame::paintEvent(QPaintEvent *)

@@ -18,7 +18,6 @@ class AllenamentoCreaFrame : public Screen
     Q_OBJECT
 public:
     static constexpr int NUM_TAB = 4;
-    static const QString SCENE;
 
     explicit AllenamentoCreaFrame(DocumentClass &window);
 
