@@ -18,6 +18,7 @@
 #include "Version.h"
 #include "dao/DaoGiocatore.h"
 #include "dao/DaoStagione.h"
+#include "screens/SceneNames.h"
 #include "screens/evaluations/ValutazioneStrutturaScreen.h"
 #include "screens/evaluations/colonna_valutazione.h"
 #include "styles/OrvaldaStyle.h"
@@ -93,10 +94,7 @@ int main(int argc, char **argv)
     App::saveValutazioni(structure);
 
     // --- Entering the editor on 30 entries ---------------------------------------------------------
-    SceneTable table = DocumentClass::sceneTable();
-    table.replace(QStringLiteral("valutazione_struttura"), 2,
-                  ValutazioneStrutturaScreen::factory(ValutazioneStrutturaScreen::Tipo::NonPortiere));
-    DocumentClass window(std::move(table), DocumentClass::Launch::Idle);
+    DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
     window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
     window.show();
     QCoreApplication::processEvents();
@@ -104,10 +102,10 @@ int main(int argc, char **argv)
     std::vector<double> entry, floorEntry;
     QElapsedTimer clock;
     for (int i = 0; i < runs + 1; ++i) {
-        window.showPosition(QStringLiteral("home"), 1);
+        window.showPosition(SceneNames::HOME, 1);
         QCoreApplication::processEvents();
         clock.start();
-        window.showPosition(QStringLiteral("valutazione_struttura"), 2);
+        window.showPosition(SceneNames::VALUTAZIONE_STRUTTURA, 2);
         const double built = clock.nsecsElapsed() / 1e6;
         const auto *editor = window.screen<ValutazioneStrutturaScreen>();
         if (!editor || editor->elenco->entries() != Symbols::LIMIT_VALUTAZIONI) {

@@ -1,8 +1,10 @@
 #include "HomeTestKit.h"
 
 #include "Database.h"
+#include "SessionKeys.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoGiocatore.h"
+#include "screens/SceneNames.h"
 #include "screens/evaluations/ValutVoce.h"
 #include "screens/evaluations/ValutazioneGUI.h"
 #include "screens/evaluations/ValutazioneStrutturaScreen.h"
@@ -115,22 +117,14 @@ class TestValutazioneStruttura : public QObject
     std::unique_ptr<Window> m_win;
     int m_stagione = -1;
 
-    static SceneTable table()
-    {
-        SceneTable t = DocumentClass::sceneTable();
-        t.replace(QStringLiteral("valutazione_struttura"), 1, ValutazioneStrutturaScreen::factory(Tipo::Portiere));
-        t.replace(QStringLiteral("valutazione_struttura"), 2, ValutazioneStrutturaScreen::factory(Tipo::NonPortiere));
-        return t;
-    }
-
     ValutazioneStrutturaScreen *editor() const { return m_win->doc->screen<ValutazioneStrutturaScreen>(); }
     QList<ValutazioneGUI *> blocks() const { return editor()->elenco->blocks(); }
     bool modified() const { return m_win->doc->modified; }
 
     void open(Tipo tipo)
     {
-        m_win->w().showPosition(QStringLiteral("home"), 1);
-        m_win->w().showPosition(QStringLiteral("home"), 27);
+        m_win->w().showPosition(SceneNames::HOME, 1);
+        m_win->w().showPosition(SceneNames::HOME, 27);
         auto *menu = m_win->doc->screen<HomeMenuValutazioni>();
         QVERIFY(menu);
         m_win->tap(tipo == Tipo::Portiere ? menu->personalizza1_btn : menu->personalizza_btn);
@@ -232,7 +226,7 @@ private slots:
 
     void init()
     {
-        m_win = std::make_unique<Window>(table());
+        m_win = std::make_unique<Window>();
         const Stagione s = addSeason(Symbols::CAT_ALLIEVI, QStringLiteral("2025/26"), 2025, QStringLiteral("Club"),
                                      Symbols::LIVELLO_INTER);
         m_stagione = s.getId();
@@ -492,7 +486,7 @@ private slots:
         QCOMPARE(storedStructure(KeyPortieri), before);
 
         // The season in the session holds the marks as stored.
-        const Stagione s = App::getSession().value<Stagione>(QStringLiteral("cur_stagione"));
+        const Stagione s = App::getSession().value<Stagione>(SessionKeys::CUR_STAGIONE);
         for (const Giocatore &g : s.getGiocatori()) {
             if (g.getId() == outfield)
                 QCOMPARE(describe(g.getValutazione()), describe(marksOf(outfield)));
@@ -660,7 +654,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         App::closeConnection();
         QCOMPARE(Version::prepareDatabase(), 0);
-        m_win->doc = std::make_unique<DocumentClass>(table(), DocumentClass::Launch::Idle);
+        m_win->doc = std::make_unique<DocumentClass>(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
         QCOMPARE(names(App::getValutazioni()).value(3).left(13), QStringLiteral("3 Mentalità: "));
         for (int id : {p1, p2}) {
             const QStringList shown = describe(marksOf(id));

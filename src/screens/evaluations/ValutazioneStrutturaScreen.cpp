@@ -3,12 +3,14 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "ValutVoce.h"
 #include "ValutazioneGUI.h"
 #include "colonna_valutazione.h"
 #include "dao/DaoGiocatore.h"
 #include "entity/Stagione.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/MarksRemap.h"
@@ -21,8 +23,6 @@
 #include <QScrollBar>
 
 namespace {
-
-const QString CurStagione = QStringLiteral("cur_stagione");
 
 constexpr int PaneX = 40;
 constexpr int PaneY = PageBand::HEIGHT + 16;
@@ -289,16 +289,16 @@ void ValutazioneStrutturaScreen::renumber()
 void ValutazioneStrutturaScreen::rileggiGiocatori()
 {
     Session &session = App::getSession();
-    if (!session.exists(CurStagione))
+    if (!session.exists(SessionKeys::CUR_STAGIONE))
         return;
-    auto stagione = session.value<Stagione>(CurStagione);
+    auto stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
     try {
         stagione.reload_giocatori();
     } catch (const std::exception &e) {
         qDebug() << "players not read again after the evaluation structure was saved:" << e.what();
         return;
     }
-    session.set(CurStagione, QVariant::fromValue(stagione));
+    session.set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(stagione));
     if (doc().stagione && doc().stagione->getId() == stagione.getId())
         doc().stagione = stagione;
 }
@@ -320,8 +320,8 @@ void ValutazioneStrutturaScreen::conferma_esci_valutazione()
 
 void ValutazioneStrutturaScreen::esci_valutazione()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
-    doc().showPosition(QStringLiteral("home"), 27);
+    doc().showPosition(SceneNames::HOME, 1);
+    doc().showPosition(SceneNames::HOME, 27);
 }
 
 void ValutazioneStrutturaScreen::conferma_carica_valutaz_default()
