@@ -26,12 +26,14 @@ class TemplateSwitch;
 //  1. Derive from ReportPage (or from a family base such as PartitaCondividiPage), pass the
 //     names of the page's snapshot button, back button, template switch and layout piece.
 //  2. Build the page's content in the constructor as children of layoutPiece(), inside
-//     CONTENT (below the heading, above the buttons); paint with ReportLook::of(look()).
+//     CONTENT (below the heading, above the buttons): texts by reportText() or ReportLook::style(),
+//     tables by ReportTable, drawings by ReportArt, all in the colours of ReportLook::of(look()).
 //  3. Implement fill() (the page's own set-up, after the heading and the template are in place),
 //     snapshotBase() (and snapshotCustom() when the popup proposes a text) and backRoute().
 //  4. Register page-turn buttons (next, previous, other view) with addPageTurn(), so they are
-//     hidden in the picture; override templateChanged() when content paints by the template.
-//  5. Put the class on its position in the subsystem's scene table.
+//     hidden in the picture; override templateChanged() to recolour the content at each template.
+//  5. Put the class on its position in the subsystem's <Subsystem>Scenes.cpp, in place of its
+//     EmptyScreen. The tests of src/screens/matches' pages (tst_partitacondividi) are the model.
 class ReportPage : public Screen
 {
     Q_OBJECT
