@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     const QString folder = stagione.getFolder();
     QApplication::processEvents();
 
-    const int runs = 40;
+    const int runs = 120;
     std::vector<double> popup, writer, opening;
     for (int run = 0; run < runs + 2; ++run) {
         QElapsedTimer timer;

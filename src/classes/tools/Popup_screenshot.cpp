@@ -184,7 +184,6 @@ void Popup_screenshot::salva()
         if (it->widget)
             it->widget->setHidden(it->hidden);
     }
-    emit salvata(m_saved);
 }
 
 void Popup_screenshot::layoutParts()

@@ -63,10 +63,6 @@ public:
     void sovrascrivi();
     void cambia_nome();
 
-signals:
-    // After a save: the path written, or empty when the write failed.
-    void salvata(const QString &path);
-
 protected:
     void layoutParts() override;
 
