@@ -1,5 +1,6 @@
 #include "DocumentClass.h"
 
+#include "screens/EditorFrame.h"
 #include "screens/EmptyScreen.h"
 #include "screens/Screen.h"
 #include "screens/StageLayer.h"
@@ -18,6 +19,7 @@
 #include "screens/library/LivelloAvanzatoScreen.h"
 #include "screens/library/LivelloIntermedioScreen.h"
 #include "screens/library/LivelloPrincipianteScreen.h"
+#include "screens/matches/PartitaCreaRules.h"
 #include "screens/matches/PartitaHeaderScreen.h"
 #include "screens/matches/PartitaTabVuoto.h"
 #include "screens/matches/PartiteScreen.h"
@@ -31,7 +33,7 @@
 #include "screens/shell/InizioScreen.h"
 #include "screens/shell/OpeningScreen.h"
 #include "screens/shell/StartUp.h"
-#include "screens/trainings/AllenamentoCreaFrame.h"
+#include "screens/trainings/AllenamentoCreaRules.h"
 #include "screens/trainings/AllenamentoHeaderScreen.h"
 #include "screens/trainings/ListaAllenamentiScreen.h"
 #include "utils/ErrorGuard.h"
@@ -128,7 +130,9 @@ SceneTable DocumentClass::sceneTable()
     t.scene(QStringLiteral("valutazioneglobale"), 1).add<EmptyScreen>(1).setUp(1);
     {
         SceneTable::Scene &training = t.scene(QStringLiteral("allenamentocrea"), 4);
-        training.add<AllenamentoCreaFrame>(1, 4);          // heading and tab bar of the four tabs
+        training.add(1, 4, [](DocumentClass &w) -> Screen * {
+            return new EditorFrame(w, AllenamentoCreaRules::rules()); // heading and tab bar of the four tabs
+        });
         training.add<AllenamentoHeaderScreen>(1).setUp(1); // header
         training.add<EmptyScreen>(2).setUp(2);             // attendance
         training.add<EmptyScreen>(3).setUp(3);             // phases
@@ -150,7 +154,10 @@ SceneTable DocumentClass::sceneTable()
     }
     {
         SceneTable::Scene &match = t.scene(QStringLiteral("partitacrea"), 5);
-        match.add<PartitaHeaderScreen>(1, 5).setUp(1);         // header, with the heading and tab bar of every tab
+        match.add(1, 5, [](DocumentClass &w) -> Screen * {
+            return new EditorFrame(w, PartitaCreaRules::rules()); // heading and tab bar of the five tabs
+        });
+        match.add<PartitaHeaderScreen>(1, 5).setUp(1);         // header, kept beneath the other tabs
         match.add(2, 2, PartitaTabVuoto::factory(2)).setUp(2); // call-ups
         match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
         match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments

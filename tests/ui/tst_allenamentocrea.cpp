@@ -2,12 +2,15 @@
 
 #include "SqlDate.h"
 #include "gui/TouchList.h"
-#include "screens/trainings/AllenamentoCreaFrame.h"
-#include "screens/trainings/AllenamentoCreaTab.h"
+#include "screens/EditorFrame.h"
+#include "screens/EditorTab.h"
+#include "screens/trainings/AllenamentoCreaRules.h"
 #include "screens/trainings/AllenamentoHeaderScreen.h"
 #include "screens/trainings/AllenamentoLineGui.h"
 #include "screens/trainings/ListaAllenamentiScreen.h"
 #include "utils/DatePicker.h"
+#include "widgets/DateField.h"
+#include "widgets/PromptField.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,23 +19,17 @@ namespace {
 
 // A tab of the editor whose save step the test decides, in the place of tabs 2 to 4: the flows
 // around a save step are the frame's, whatever the tab writes.
-class ScriptedTab : public AllenamentoCreaTab
+class ScriptedTab : public EditorTab
 {
 public:
     static inline bool succeed = true;
     static inline int saves = 0;
 
-    ScriptedTab(DocumentClass &window, int tab) : AllenamentoCreaTab(window, tab) {}
+    ScriptedTab(DocumentClass &window, int tab) : EditorTab(window, AllenamentoCreaRules::rules(), tab) {}
 
-    void setUp(int) override
-    {
-        setModified(false);
-        wire(salvaButton(), &ScriptedTab::salvaSoltanto);
-        wire(esciButton(), &ScriptedTab::esciAllenamento);
-        wire(condividiButton(), &ScriptedTab::condividiAllenamento);
-    }
+    void setUp(int) override { setModified(false); }
 
-    bool saveStep() override
+    int saveStep() override
     {
         ++saves;
         return saved(succeed ? DaoAllenamento::getAllenamentoById(int(doc().id_cur_all)) : std::nullopt);
@@ -67,22 +64,17 @@ class TestAllenamentoCrea : public QObject
     TrainingsFixture f;
 
     AllenamentoHeaderScreen *header() const { return f.doc->screen<AllenamentoHeaderScreen>(); }
-    AllenamentoCreaFrame *frame() const { return f.doc->screen<AllenamentoCreaFrame>(); }
-    AllenamentoCreaTab *tab() const { return f.doc->screen<AllenamentoCreaTab>(); }
-    QPushButton *tabButton(int k) const
-    {
-        return QList<QPushButton *>{frame()->tab_evento_allen_btn, frame()->tab_presenze_btn,
-                                    frame()->tab_allenamento_btn, frame()->tab_borg_btn}
-            .at(k - 1);
-    }
+    EditorFrame *frame() const { return f.doc->screen<EditorFrame>(); }
+    EditorTab *tab() const { return f.doc->screen<EditorTab>(); }
+    QPushButton *tabButton(int k) const { return frame()->tabButton(k); }
 
     // The editor as the list opens it: for the training with that id, or a new one.
     void openEditor(int idAllenamento = -1)
     {
         if (idAllenamento < 0)
-            f.session().remove(AllenamentoCreaTab::CUR_ALLENAMENTO);
+            f.session().remove(AllenamentoCreaRules::CUR_ALLENAMENTO);
         else
-            f.session().set(AllenamentoCreaTab::CUR_ALLENAMENTO,
+            f.session().set(AllenamentoCreaRules::CUR_ALLENAMENTO,
                             QVariant::fromValue(*DaoAllenamento::getAllenamentoById(idAllenamento)));
         // From outside the editor, as the list opens it: a position already shown is not set up again.
         f.doc->showPosition(QStringLiteral("home"), 1);
@@ -267,7 +259,7 @@ private slots:
 
         QCOMPARE(f.doc->id_cur_all, id);
         QVERIFY(!f.doc->modified_header);
-        QCOMPARE(f.session().value<Allenamento>(AllenamentoCreaTab::CUR_ALLENAMENTO).getIdAllenamento(), id);
+        QCOMPARE(f.session().value<Allenamento>(AllenamentoCreaRules::CUR_ALLENAMENTO).getIdAllenamento(), id);
         QCOMPARE(f.doc->cur_all->getQuando(), quando);
         // The fields are not filled again.
         QCOMPARE(h->campoData->text(), dateShown);
@@ -313,7 +305,7 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("presenze_allenamento")), 0);
         QCOMPARE(f.doc->id_cur_all, -1);
         QVERIFY(f.doc->modified_header);
-        QVERIFY(!f.session().exists(AllenamentoCreaTab::CUR_ALLENAMENTO));
+        QVERIFY(!f.session().exists(AllenamentoCreaRules::CUR_ALLENAMENTO));
         f.tap(tabButton(3));
         QCOMPARE(f.okMessage(), Bloccato);
         f.pressOk();
@@ -411,6 +403,31 @@ private slots:
             QVERIFY2(f.doc->modified_header, qPrintable(QString::number(change)));
         }
         QCOMPARE(header()->campoData->text(), QStringLiteral("Martedì 12/3/2024"));
+    }
+
+    // The date field owns its picker: visits that open it, pick a day or walk away with it open
+    // leave no picker behind.
+    void visitsLeaveNoPicker()
+    {
+        const auto pickers = [] {
+            TrainingsFixture::flush();
+            int n = 0;
+            for (QWidget *w : QApplication::allWidgets())
+                n += qobject_cast<DatePicker *>(w) ? 1 : 0;
+            return n;
+        };
+        const int before = pickers();
+        for (int visit = 0; visit < 20; ++visit) {
+            openEditor();
+            if (visit % 2) {
+                pickDay(3);
+            } else {
+                f.tap(header()->campoData);
+                QVERIFY(header()->picker());
+            }
+            f.doc->showPosition(QStringLiteral("home"), 1);
+        }
+        QCOMPARE(pickers(), before);
     }
 
     // Tabs switch at once without asking: the tab entered builds from the training as last saved,
@@ -525,7 +542,7 @@ private slots:
             f.pressOk();
         }
         QCOMPARE(f.where(), destination);
-        QCOMPARE(f.session().exists(AllenamentoCreaTab::CUR_ALLENAMENTO), sessionKept);
+        QCOMPARE(f.session().exists(AllenamentoCreaRules::CUR_ALLENAMENTO), sessionKept);
         const bool saved = answer == QLatin1String("si") && !fail;
         const bool written = tab == 1 ? stored(id, "luogo") == QStringLiteral("Campo nord")
                                       : ScriptedTab::saves == 1 && ScriptedTab::succeed;
@@ -600,10 +617,10 @@ private slots:
         }
         QCOMPARE(f.where(),
                  opens ? QStringLiteral("allenamentocondividi 1") : QStringLiteral("allenamentocrea %1").arg(tab));
-        QCOMPARE(f.session().get(AllenamentoCreaTab::FRAME_ALLEN_FROM), opens ? QVariant(tab) : QVariant());
+        QCOMPARE(f.session().get(AllenamentoCreaRules::FRAME_ALLEN_FROM), opens ? QVariant(tab) : QVariant());
         QCOMPARE(ScriptedTab::saves, saves);
         QCOMPARE(stored(id, "luogo"), QStringLiteral("Campo"));
-        QVERIFY(f.session().exists(AllenamentoCreaTab::CUR_ALLENAMENTO));
+        QVERIFY(f.session().exists(AllenamentoCreaRules::CUR_ALLENAMENTO));
     }
 
     // A new coach's season: three trainings planned on different days with the date picker, split

@@ -2,12 +2,14 @@
 
 #include "App.h"
 #include "DocumentClass.h"
+#include "PartitaCreaRules.h"
+#include "PartitaHeaderScreen.h"
 #include "Session.h"
 #include "dao/DaoPartita.h"
 
 #include <QDebug>
 
-PartitaTabVuoto::PartitaTabVuoto(DocumentClass &window, int tab) : PartitaTabScreen(window, tab) {}
+PartitaTabVuoto::PartitaTabVuoto(DocumentClass &window, int tab) : EditorTab(window, PartitaCreaRules::rules(), tab) {}
 
 SceneTable::Factory PartitaTabVuoto::factory(int tab)
 {
@@ -20,22 +22,21 @@ void PartitaTabVuoto::setUp(int)
     // The result tab works on the copy the tab before it left; the others take a fresh one.
     if (tab() != 5) {
         const Session &session = App::getSession();
-        if (session.exists(QStringLiteral("cur_partita")))
-            d.cur_par = session.value<Partita>(QStringLiteral("cur_partita")).clone();
+        if (session.exists(PartitaCreaRules::CUR_PARTITA))
+            d.cur_par = session.value<Partita>(PartitaCreaRules::CUR_PARTITA).clone();
     }
-    d.modified = false;
-    wireFlowButtons();
+    setModified(false);
 }
 
-int PartitaTabVuoto::salva_partita()
+int PartitaTabVuoto::saveStep()
 {
     DocumentClass &d = doc();
     if (!d.cur_par)
-        return Fallita;
+        return Failed;
     std::optional<Partita> letta;
     try {
         Partita copia = d.cur_par->clone();
-        applicaHeaderInSospeso(copia);
+        PartitaHeaderScreen::applicaHeaderInSospeso(*this, copia);
         if (tab() == 4) {
             letta = DaoPartita::modificaConsegne(copia.getId_Partita(),
                                                  DaoPartita::getConsegnePartita(copia.getId_Partita()));
@@ -45,10 +46,7 @@ int PartitaTabVuoto::salva_partita()
         }
     } catch (const std::exception &e) {
         qWarning().noquote() << "match tab" << tab() << "not saved:" << e.what();
-        return Fallita;
+        return Failed;
     }
-    if (!letta)
-        return Fallita;
-    dopoSalvataggio(*letta);
-    return Salvata;
+    return saved(letta);
 }
