@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Platform.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoConfig.h"
 #include "utils/FileManager.h"
@@ -123,8 +124,8 @@ QObject *App::ok_popup(const QString &message, QObject *container, int width, co
 QString App::get_mister()
 {
     const Session &s = getSession();
-    return s.get(QStringLiteral("cognomemister"), QString()).toString() + QLatin1Char(' ') +
-           s.get(QStringLiteral("nomemister"), QString()).toString();
+    return s.get(SessionKeys::COGNOMEMISTER, QString()).toString() + QLatin1Char(' ') +
+           s.get(SessionKeys::NOMEMISTER, QString()).toString();
 }
 
 void App::exit()

@@ -6,6 +6,7 @@
 #include "Session.h"
 #include "entity/Allenamento.h"
 #include "entity/Partita.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_no_annulla.h"
 
@@ -123,8 +124,8 @@ void EditorTab::esci()
             lascia();
         } else {
             // Nothing to save: back to the list, with the item still current.
-            doc().showPosition(QStringLiteral("home"), 1);
-            doc().showPosition(QStringLiteral("home"), m_rules.listPosition);
+            doc().showPosition(SceneNames::HOME, 1);
+            doc().showPosition(SceneNames::HOME, m_rules.listPosition);
         }
         return;
     }
@@ -163,7 +164,7 @@ void EditorTab::lascia()
 void EditorTab::leave(DocumentClass &window, const EditorRules &rules)
 {
     App::getSession().remove(rules.sessionKey);
-    window.showPosition(QStringLiteral("home"), 1);
+    window.showPosition(SceneNames::HOME, 1);
 }
 
 void EditorTab::condividi()

@@ -1,7 +1,8 @@
 #include "PartitaCreaRules.h"
 
-const QString PartitaCreaRules::SCENE = QStringLiteral("partitacrea");
-const QString PartitaCreaRules::CUR_PARTITA = QStringLiteral("cur_partita");
+#include "SessionKeys.h"
+#include "screens/SceneNames.h"
+
 const QString PartitaCreaRules::SALVATA = QStringLiteral("Partita salvata con successo");
 
 namespace {
@@ -16,12 +17,12 @@ const char *const ErroreSalvataggio = "Errore imprevisto durante il salvataggio"
 const EditorRules &PartitaCreaRules::rules()
 {
     static const EditorRules table{
-        SCENE,
-        CUR_PARTITA,
+        SceneNames::PARTITACREA,
+        SessionKeys::CUR_PARTITA,
         18,
         SALVATA,
         QStringLiteral("Per passare a questo tab devi prima salvare la partita"),
-        QStringLiteral("partitacondividi"),
+        SceneNames::PARTITACONDIVIDI,
         QString(),
         {
             // label, tab button, save, exit, report, own flag, exit asks, save clears,

@@ -11,8 +11,6 @@ class PartitaCreaRules
 public:
     PartitaCreaRules() = delete;
 
-    static const QString SCENE;
-    static const QString CUR_PARTITA;
     static const QString SALVATA;
 
     static const EditorRules &rules();

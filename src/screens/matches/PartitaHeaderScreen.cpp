@@ -5,6 +5,7 @@
 #include "OrologioPartite.h"
 #include "PartitaCreaRules.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoPartita.h"
@@ -31,7 +32,6 @@ namespace {
 
 using Scelte = QList<std::pair<QString, int>>;
 
-const QString &CurPartita = PartitaCreaRules::CUR_PARTITA;
 const QString LastNumGioc = QStringLiteral("last_part_num_gioc");
 
 QString dueCifre(int n)
@@ -226,12 +226,14 @@ void PartitaHeaderScreen::setUp(int)
     fillChoiceLists();
 
     d.modified_header = false;
-    const QString curStagione = QStringLiteral("cur_stagione");
-    d.stagione =
-        session.exists(curStagione) ? std::optional<Stagione>(session.value<Stagione>(curStagione)) : std::nullopt;
+    d.stagione = session.exists(SessionKeys::CUR_STAGIONE)
+                     ? std::optional<Stagione>(session.value<Stagione>(SessionKeys::CUR_STAGIONE))
+                     : std::nullopt;
     const Stagione stagione = d.stagione.value_or(Stagione());
     const std::optional<Partita> salvata =
-        session.exists(CurPartita) ? std::optional<Partita>(session.value<Partita>(CurPartita)) : std::nullopt;
+        session.exists(SessionKeys::CUR_PARTITA)
+            ? std::optional<Partita>(session.value<Partita>(SessionKeys::CUR_PARTITA))
+            : std::nullopt;
     d.modified = false;
     is_par_in_casa = true;
     const QDate oggi = OrologioPartite::adesso().date();
@@ -242,7 +244,7 @@ void PartitaHeaderScreen::setUp(int)
     ritrovo_presso_tf->showStored(salvata ? salvata->getRitrovoLuogo() : QString());
 
     if (EditorFrame *f = frame()) {
-        f->fillHeading(stagione, session.get(QStringLiteral("cognomemister"), QString()).toString());
+        f->fillHeading(stagione, session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
         f->setLocked(!salvata);
     }
 

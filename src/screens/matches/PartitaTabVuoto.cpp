@@ -5,6 +5,7 @@
 #include "PartitaCreaRules.h"
 #include "PartitaHeaderScreen.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "dao/DaoPartita.h"
 
 #include <QDebug>
@@ -22,8 +23,8 @@ void PartitaTabVuoto::setUp(int)
     // The result tab works on the copy the tab before it left; the others take a fresh one.
     if (tab() != 5) {
         const Session &session = App::getSession();
-        if (session.exists(PartitaCreaRules::CUR_PARTITA))
-            d.cur_par = session.value<Partita>(PartitaCreaRules::CUR_PARTITA).clone();
+        if (session.exists(SessionKeys::CUR_PARTITA))
+            d.cur_par = session.value<Partita>(SessionKeys::CUR_PARTITA).clone();
     }
     setModified(false);
 }

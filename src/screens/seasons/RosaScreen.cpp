@@ -5,9 +5,11 @@
 #include "RosaGrid.h"
 #include "RosaModel.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "dao/DaoGiocatore.h"
 #include "entity/Stagione.h"
 #include "gui/UpinsertGiocGui.h"
+#include "screens/SceneNames.h"
 #include "styles/CustomRowColors.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
@@ -24,8 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString CurStagione = QStringLiteral("cur_stagione");
 
 constexpr int Left = RosaScreen::GRID_X;
 constexpr int Right = Left + RosaGrid::WIDTH;
@@ -132,13 +132,13 @@ QString RosaScreen::messaggioLimite(int limite)
 void RosaScreen::setUp(int)
 {
     Session &session = App::getSession();
-    if (!session.exists(CurStagione)) {
+    if (!session.exists(SessionKeys::CUR_STAGIONE)) {
         // Nothing to edit without a season: the home screen says what to do.
         doc().template_stagione.reset();
-        doc().showPosition(QStringLiteral("home"), 1);
+        doc().showPosition(SceneNames::HOME, 1);
         return;
     }
-    const auto stagione = session.value<Stagione>(CurStagione);
+    const auto stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
     doc().stagione = stagione;
     // Every change is written at once: nothing here is ever left unsaved.
     doc().modified = false;
@@ -341,22 +341,22 @@ void RosaScreen::setAttivo(int attivo, const QString &senzaSelezione)
 
 void RosaScreen::condividi_stagione()
 {
-    if (App::getSession().exists(CurStagione))
-        doc().showPosition(QStringLiteral("stagionecondividi"), 1);
+    if (App::getSession().exists(SessionKeys::CUR_STAGIONE))
+        doc().showPosition(SceneNames::STAGIONECONDIVIDI, 1);
 }
 
 void RosaScreen::esci_rosa()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
+    doc().showPosition(SceneNames::HOME, 1);
 }
 
 void RosaScreen::rileggi_giocatori()
 {
     Session &session = App::getSession();
-    if (!session.exists(CurStagione))
+    if (!session.exists(SessionKeys::CUR_STAGIONE))
         return;
-    auto stagione = session.value<Stagione>(CurStagione);
+    auto stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
     stagione.reload_giocatori();
-    session.set(CurStagione, QVariant::fromValue(stagione));
+    session.set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(stagione));
     doc().stagione = stagione;
 }

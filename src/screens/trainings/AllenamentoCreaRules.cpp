@@ -1,10 +1,9 @@
 #include "AllenamentoCreaRules.h"
 
 #include "DocumentClass.h"
+#include "SessionKeys.h"
+#include "screens/SceneNames.h"
 
-const QString AllenamentoCreaRules::SCENE = QStringLiteral("allenamentocrea");
-const QString AllenamentoCreaRules::CUR_ALLENAMENTO = QStringLiteral("cur_allenamento");
-const QString AllenamentoCreaRules::FRAME_ALLEN_FROM = QStringLiteral("frame_allen_from");
 const QString AllenamentoCreaRules::SALVATO = QStringLiteral("Allenamento salvato con successo");
 
 namespace {
@@ -23,13 +22,13 @@ void dimenticaAllegati(DocumentClass &window)
 const EditorRules &AllenamentoCreaRules::rules()
 {
     static const EditorRules table{
-        SCENE,
-        CUR_ALLENAMENTO,
+        SceneNames::ALLENAMENTOCREA,
+        SessionKeys::CUR_ALLENAMENTO,
         12,
         SALVATO,
         QStringLiteral("Per passare a questo tab devi prima salvare l'allenamento"),
-        QStringLiteral("allenamentocondividi"),
-        FRAME_ALLEN_FROM,
+        SceneNames::ALLENAMENTOCONDIVIDI,
+        SessionKeys::FRAME_ALLEN_FROM,
         {
             // label, tab button, save, exit, report, own flag, exit asks, save clears,
             // failure, timed, leaves when clean, report page, report asks, leaving the tab
