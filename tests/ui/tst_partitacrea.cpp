@@ -242,6 +242,22 @@ private slots:
         QCOMPARE(DaoConfig::get_config(QStringLiteral("last_part_num_gioc")), QStringLiteral("9"));
     }
 
+    // Tabs 2 to 5 of a new match look locked, with the padlock the training editor shows, until the
+    // first save opens them.
+    void lockedTabsShowThePadlock()
+    {
+        PartitaHeaderScreen *h = openNew();
+        for (int k = 1; k <= Tabs; ++k) {
+            QCOMPARE(frame()->tabButton(k)->property("locked").toBool(), k > 1);
+            QCOMPARE(frame()->tabButton(k)->icon().isNull(), k == 1);
+        }
+        click(h->salva_partita_f1_btn);
+        for (int k = 1; k <= Tabs; ++k) {
+            QVERIFY(!frame()->tabButton(k)->property("locked").toBool());
+            QVERIFY(frame()->tabButton(k)->icon().isNull());
+        }
+    }
+
     // Each date field owns its picker: visits that open one and leave leave no picker behind.
     void visitsLeaveNoPicker()
     {
