@@ -1,12 +1,12 @@
 #include "PartiteFixture.h"
 
 #include "dao/DaoConfig.h"
+#include "screens/EditorTab.h"
 #include "screens/SceneNames.h"
 #include "screens/matches/CondividiConsegneScreen.h"
 #include "screens/matches/CondividiConvocatiScreen.h"
 #include "screens/matches/CondividiRisultatoScreen.h"
 #include "screens/matches/ConsegneNomi.h"
-#include "screens/matches/PartitaTabScreen.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_screenshot.h"
 #include "widgets/ElidingLabel.h"
@@ -395,13 +395,13 @@ private slots:
         const Partita match = seed(11, {{0, 9, 90, 2, 7.5}});
         doc().showPosition(SceneNames::PARTITACREA, 1);
         doc().showPosition(SceneNames::PARTITACREA, tab);
-        PartitaTabScreen *editorTab = nullptr;
-        for (PartitaTabScreen *s : doc().screenHost()->findChildren<PartitaTabScreen *>()) {
+        EditorTab *editorTab = nullptr;
+        for (EditorTab *s : doc().screenHost()->findChildren<EditorTab *>()) {
             if (s->tab() == tab)
                 editorTab = s;
         }
-        QVERIFY(editorTab && editorTab->condividiBtn());
-        click(editorTab->condividiBtn());
+        QVERIFY(editorTab && editorTab->condividiButton());
+        click(editorTab->condividiButton());
         Fixture::flush();
         QCOMPARE(doc().currentScene(), SceneNames::PARTITACONDIVIDI);
         QCOMPARE(doc().currentPosition(), page);

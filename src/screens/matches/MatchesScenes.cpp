@@ -3,8 +3,10 @@
 #include "CondividiConsegneScreen.h"
 #include "CondividiConvocatiScreen.h"
 #include "CondividiRisultatoScreen.h"
+#include "PartitaCreaRules.h"
 #include "PartitaHeaderScreen.h"
 #include "PartitaTabVuoto.h"
+#include "screens/EditorFrame.h"
 #include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
 #include "screens/SceneTable.h"
@@ -12,7 +14,10 @@
 void MatchesScenes::add(SceneTable &t)
 {
     SceneTable::Scene &match = t.scene(SceneNames::PARTITACREA, 5);
-    match.add<PartitaHeaderScreen>(1, 5).setUp(1);         // header, with the heading and tab bar of every tab
+    match.add(1, 5, [](DocumentClass &w) -> Screen * {
+        return new EditorFrame(w, PartitaCreaRules::rules()); // heading and tab bar of the five tabs
+    });
+    match.add<PartitaHeaderScreen>(1, 5).setUp(1);         // header, kept beneath the other tabs
     match.add(2, 2, PartitaTabVuoto::factory(2)).setUp(2); // call-ups
     match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
     match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments
