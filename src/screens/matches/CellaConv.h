@@ -1,0 +1,43 @@
+#pragma once
+
+#include "entity/Convocato.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// What the two cells of the call-ups grid share: the call-up they stand for, their selection, the
+// callback a tap runs (the tab decides whether the tap selects, unselects or is ignored) and the way
+// a name is painted so that a long one shrinks and wraps instead of being cut.
+class CellaConv : public QWidget
+{
+    Q_OBJECT
+public:
+    using Callback = std::function<void(CellaConv *)>;
+
+    bool isSelected() const { return m_selected; }
+    void select_cell();
+    void unselect_cell();
+
+    const Convocato &getConvocato() const { return m_convocato; }
+    Convocato &getConvocato() { return m_convocato; }
+    bool isEsterno() const { return m_convocato.isEsterno(); }
+    // The text the cell shows.
+    virtual QString getNome() const = 0;
+
+protected:
+    CellaConv(const Convocato &convocato, Callback callback, QWidget *parent);
+
+    // The card of the cell and the name in the room left of `right` (cell coordinates).
+    void paintCard(QPainter &p, const QColor &fill, const QColor &edge) const;
+    void paintName(QPainter &p, const QRectF &room, const QColor &ink) const;
+
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+    Convocato m_convocato;
+
+private:
+    Callback m_callback;
+    bool m_selected = false;
+};
