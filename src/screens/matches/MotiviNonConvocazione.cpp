@@ -10,7 +10,7 @@ const QList<MotiviNonConvocazione::Motivo> &MotiviNonConvocazione::tutti()
     static const QList<Motivo> table = {
         {Symbols::MOTIVONC_IM, "motivo_IM", "Infortunio o malattia", 0xffc62828},
         {Symbols::MOTIVONC_ST, "motivo_ST", "Scelta tecnica", 0xff1f5f9e},
-        {Symbols::MOTIVONC_A, "motivo_A", "Assenze agli allenamenti", 0xffe65100},
+        {Symbols::MOTIVONC_A, "motivo_A", "Troppe assenze", 0xffe65100},
         {Symbols::MOTIVONC_MD, "motivo_MD", "Motivi disciplinari", 0xff6a1b9a},
         {Symbols::MOTIVONC_ND, "motivo_ND", "Non disponibile", 0xff4e5967},
         {Symbols::MOTIVONC_X, "motivo_X", "Nessun motivo", 0xff8a96a3},

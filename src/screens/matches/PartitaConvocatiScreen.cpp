@@ -141,24 +141,24 @@ PartitaConvocatiScreen::PartitaConvocatiScreen(DocumentClass &window) : EditorTa
     // State 1: nothing selected.
     QWidget *p1 = m_pagine.at(0);
     testo(QStringLiteral("Convocazioni"), "title", p1, 18, 40);
-    testo(QStringLiteral("Tocca i giocatori per selezionarli, poi usa Convoca o Escludi."), "muted", p1, 62, 56);
+    testo(QStringLiteral("Tocca i giocatori per selezionarli, poi usa Convoca o Escludi."), "muted", p1, 62, 84);
     inserisci_esterno_btn =
         OrvaldaStyle::button(QStringLiteral("inserisci_esterno_btn"), QStringLiteral("Aggiungi esterno"),
                              OrvaldaStyle::Variant::Primary, p1);
-    inserisci_esterno_btn->setGeometry(PanelMargin, 126, PanelInner, 64);
-    testo(QStringLiteral("Motivi di non convocazione"), "section", p1, 214, 34);
-    int y = 254;
+    inserisci_esterno_btn->setGeometry(PanelMargin, 154, PanelInner, 64);
+    testo(QStringLiteral("Motivi di esclusione"), "section", p1, 236, 34);
+    int y = 280;
     for (const MotiviNonConvocazione::Motivo &m : MotiviNonConvocazione::tutti()) {
         if (MotiviNonConvocazione::look(m.codice) == 6)
             continue;
         auto *marca = new QLabel(p1);
-        marca->setPixmap(MotiviNonConvocazione::marca(m.codice, 40));
-        marca->setGeometry(PanelMargin, y, 40, 40);
+        marca->setPixmap(MotiviNonConvocazione::marca(m.codice, 38));
+        marca->setGeometry(PanelMargin, y, 38, 38);
         auto *parola = new QLabel(QString::fromUtf8(m.parola), p1);
         parola->setObjectName(QStringLiteral("legenda_%1").arg(QLatin1String(m.bottone)));
         parola->setWordWrap(true);
-        parola->setGeometry(PanelMargin + 52, y - 4, PanelInner - 52, 48);
-        y += 52;
+        parola->setGeometry(PanelMargin + 50, y - 5, PanelInner - 50, 48);
+        y += 50;
     }
 
     // State 2: players left at home selected.
