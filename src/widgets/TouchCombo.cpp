@@ -1,0 +1,166 @@
+#include "TouchCombo.h"
+
+#include "gui/TouchList.h"
+#include "gui/TouchListItem.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+constexpr int FrameBorder = 1;
+constexpr int RowPadding = 16;
+constexpr int MinListWidth = 120;
+// Room the slim bar of a list that scrolls takes beside the rows.
+constexpr int BarRoom = 20;
+} // namespace
+
+TouchCombo::TouchCombo(QWidget *parent) : QComboBox(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+TouchCombo::~TouchCombo()
+{
+    delete m_layer;
+}
+
+TouchList *TouchCombo::list() const
+{
+    return m_list;
+}
+
+QRect TouchCombo::listGeometry() const
+{
+    if (!m_frame || !m_layer)
+        return QRect();
+    return QRect(m_layer->mapTo(window(), m_frame->pos()), m_frame->size());
+}
+
+void TouchCombo::showPopup()
+{
+    hidePopup();
+    QWidget *stage = window();
+    if (count() == 0 || !stage)
+        return;
+
+    // The layer takes every press outside the list: such a press only closes it.
+    m_layer = new QWidget(stage);
+    m_layer->setObjectName(QStringLiteral("touch_combo_layer"));
+    m_layer->setGeometry(stage->rect());
+    m_layer->setFocusPolicy(Qt::StrongFocus);
+    m_layer->installEventFilter(this);
+
+    m_frame = new QFrame(m_layer);
+    m_frame->setObjectName(QStringLiteral("touch_combo_list"));
+
+    const bool scrolls = count() > VISIBLE_ROWS;
+    const QFontMetrics metrics(font());
+    int textWidth = 0;
+    for (int i = 0; i < count(); ++i)
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(itemText(i)));
+    const int stageWidth = stage->width() - 2 * FrameBorder;
+    const int listWidth =
+        qMin(stageWidth, std::max({width(), MinListWidth, textWidth + 2 * RowPadding + (scrolls ? BarRoom : 0)}));
+    const int listHeight = qMin(count(), VISIBLE_ROWS) * ROW_HEIGHT;
+
+    m_list = new TouchList(listWidth, listHeight, m_frame);
+    m_list->move(FrameBorder, FrameBorder);
+    for (int i = 0; i < count(); ++i) {
+        auto *row = new TouchListItem;
+        row->setObjectName(QStringLiteral("touch_combo_row"));
+        row->setAttribute(Qt::WA_StyledBackground);
+        row->setProperty("current", i == currentIndex());
+        row->setItemSize(listWidth, ROW_HEIGHT);
+        row->setIndex(i);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(RowPadding, 0, RowPadding, 0);
+        auto *label = new QLabel(itemText(i), row);
+        label->setFont(font());
+        layout->addWidget(label);
+        m_list->addListItem(row);
+    }
+    connect(m_list, &TouchList::itemSelected, this, [this](TouchListItem *row) { pick(row->index()); });
+
+    // Beneath the field where the list fits, else above it where there is more room; always inside.
+    const QSize outer(listWidth + 2 * FrameBorder, listHeight + 2 * FrameBorder);
+    m_frame->resize(outer);
+    const QRect field(mapTo(stage, QPoint(0, 0)), size());
+    const int below = stage->height() - field.bottom() - 1;
+    const int above = field.top();
+    int y = field.bottom() + 1;
+    if (outer.height() > below)
+        y = above >= below ? field.top() - outer.height() : field.bottom() + 1;
+    y = qBound(0, y, stage->height() - outer.height());
+    const int x = qBound(0, field.left(), stage->width() - outer.width());
+    m_frame->move(x, y);
+
+    m_layer->show();
+    m_layer->raise();
+    m_layer->setFocus();
+
+    // The rows take the width the bar leaves them, and are laid out now, so that the current one can
+    // be scrolled to at once.
+    QScrollBar *bar = m_list->verticalScrollBar();
+    bar->ensurePolished();
+    const int rowWidth = listWidth - (scrolls ? bar->sizeHint().width() : 0);
+    for (TouchListItem *row : m_list->items())
+        row->setItemSize(rowWidth, ROW_HEIGHT);
+    m_list->widget()->adjustSize();
+    m_list->verticalScrollBar()->setRange(0, qMax(0, count() * ROW_HEIGHT - listHeight));
+    const int current = qMax(0, currentIndex());
+    const int centred = current * ROW_HEIGHT - (listHeight - ROW_HEIGHT) / 2;
+    m_list->verticalScrollBar()->setValue(qBound(0, centred, m_list->verticalScrollBar()->maximum()));
+}
+
+void TouchCombo::hidePopup()
+{
+    if (!m_layer)
+        return;
+    QWidget *layer = m_layer;
+    m_layer = nullptr;
+    layer->hide();
+    layer->deleteLater();
+}
+
+void TouchCombo::pick(int index)
+{
+    hidePopup();
+    if (index < 0 || index >= count())
+        return;
+    setCurrentIndex(index);
+    emit activated(index);
+    emit textActivated(itemText(index));
+}
+
+bool TouchCombo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_layer) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            hidePopup();
+            return true;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                hidePopup();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TouchCombo::hideEvent(QHideEvent *event)
+{
+    hidePopup();
+    QComboBox::hideEvent(event);
+}
