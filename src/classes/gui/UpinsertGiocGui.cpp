@@ -7,6 +7,7 @@
 #include "utils/DatePicker.h"
 #include "utils/DateUtility.h"
 #include "utils/ErrorGuard.h"
+#include "widgets/TouchCombo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,7 +16,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -42,12 +42,9 @@ QLineEdit *textField(const char *name, const QString &prompt, QWidget *parent)
 
 QComboBox *combo(const char *name, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new TouchCombo(parent);
     box->setObjectName(QLatin1String(name));
     box->setMinimumHeight(56);
-    // A list view of its own, so that the style sheet's row height reaches the drop-down rows.
-    box->setView(new QListView(box));
-    box->setMaxVisibleItems(8);
     return box;
 }
 

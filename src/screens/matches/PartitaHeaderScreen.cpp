@@ -12,6 +12,7 @@
 #include "styles/OrvaldaStyle.h"
 #include "utils/ComboUtility.h"
 #include "utils/DatePicker.h"
+#include "widgets/TouchCombo.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -87,7 +88,7 @@ QLabel *caption(const QString &text, const QRect &where, QWidget *parent, const 
 
 QComboBox *combo(const char *name, const QRect &where, QWidget *parent)
 {
-    auto *c = new QComboBox(parent);
+    auto *c = new TouchCombo(parent);
     c->setObjectName(QLatin1String(name));
     c->setGeometry(where);
     c->setCursor(Qt::PointingHandCursor);
