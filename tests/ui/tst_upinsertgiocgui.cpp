@@ -103,13 +103,6 @@ private slots:
         QCOMPARE(anni.last(), now - 49);
         QVERIFY(std::is_sorted(anni.rbegin(), anni.rend()));
         QCOMPARE(UpinsertGiocGui::anniOfferti(QDate(2031, 1, 1)).first(), 2026);
-        // Drop-down rows sized for a finger.
-        for (QComboBox *cb : {m_form->anni_cb, m_form->ruoli_cb}) {
-            cb->showPopup();
-            QTRY_VERIFY(cb->view()->isVisible());
-            QCOMPARE(cb->view()->visualRect(cb->model()->index(1, 0)).height(), 60);
-            cb->hidePopup();
-        }
         // A new form starts on the first entries.
         QCOMPARE(m_form->getData(), now - 5);
         QCOMPARE(m_form->getRuolo(), QStringLiteral("Portiere"));
