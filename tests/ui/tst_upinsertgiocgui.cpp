@@ -257,7 +257,7 @@ private slots:
         QVERIFY(!picker->isVisible());
         QVERIFY(!m_form->trasparenza()->isVisible());
         QCOMPARE(m_form->getInsertFrom(), QDateTime(shown, QTime(0, 0)));
-        const QString text = QStringLiteral("1/%1/%2").arg(shown.month()).arg(shown.year());
+        const QString text = shown.toString(QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(m_form->campoData->text(), shownDay(shown, text));
 
         // Shown again, the picker opens at its preset month, today's.
@@ -266,6 +266,24 @@ private slots:
         QCOMPARE(picker->shownYear(), today.year());
         tap(picker, picker->giorni().at(today.day() - 1).rect.center());
         QCOMPARE(m_form->getInsertFrom(), QDateTime(today, QTime(0, 0)));
+    }
+
+    // A tap on the dimming layer beside the picker closes it: the day stays as it was.
+    void tapBesideThePickerKeepsTheDay()
+    {
+        const QString before = m_form->campoData->text();
+        const QDateTime from = m_form->getInsertFrom();
+        tap(m_form->campoData);
+        DatePicker *picker = m_form->datePicker();
+        QVERIFY(picker->isVisible());
+        tap(m_form->trasparenza(), QPoint(40, 400));
+        QVERIFY(!picker->isVisible());
+        QVERIFY(!m_form->trasparenza()->isVisible());
+        QCOMPARE(m_form->campoData->text(), before);
+        QCOMPARE(m_form->getInsertFrom(), from);
+        // The form answers again: the day field opens the picker.
+        tap(m_form->campoData);
+        QVERIFY(picker->isVisible());
     }
 };
 

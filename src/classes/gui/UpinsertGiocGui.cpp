@@ -189,6 +189,7 @@ UpinsertGiocGui::UpinsertGiocGui(const Callback &callback, QWidget *parent)
     m_picker = new DatePicker(-1, this);
     m_picker->move(DatePicker::STAGE_X, DatePicker::STAGE_Y);
     m_picker->hide();
+    m_picker->closeOnPress(m_trasparenza);
     connect(m_picker, &DatePicker::selected, this, [this](const QString &datum) {
         ErrorGuard::run("UpinsertGiocGui::daySelected", [&] { daySelected(datum); });
     });
