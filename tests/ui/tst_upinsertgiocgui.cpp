@@ -220,6 +220,7 @@ private slots:
         m_form->campoNome->setText(nome);
         m_form->campoCognome->setText(cognome);
         QTest::keyClicks(m_form->campoTelefono, " 06 123 ");
+        QCOMPARE(m_form->ok_btn->isEnabled(), valid); // dimmed until it would answer
         tap(m_form->ok_btn);
         QCOMPARE(m_form->isValid(), valid);
         QCOMPARE(m_form->isVisible(), !valid);

@@ -195,6 +195,11 @@ UpinsertGiocGui::UpinsertGiocGui(const Callback &callback, QWidget *parent)
     });
 
     connect(ok_btn, &QPushButton::clicked, this, [this] { ErrorGuard::run("UpinsertGiocGui::ok", [this] { ok(); }); });
+    // OK is dimmed while the name or the surname is missing, so that the coach sees why it does nothing.
+    const auto refresh = [this] { ok_btn->setEnabled(isValid()); };
+    connect(campoNome, &QLineEdit::textChanged, this, refresh);
+    connect(campoCognome, &QLineEdit::textChanged, this, refresh);
+    refresh();
     connect(cancel_btn, &QPushButton::clicked, this, &UpinsertGiocGui::chiudi);
     connect(campoData, &QPushButton::clicked, this,
             [this] { ErrorGuard::run("UpinsertGiocGui::showDatePicker", [this] { showDatePicker(); }); });
