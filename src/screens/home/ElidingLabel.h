@@ -2,14 +2,22 @@
 
 #include <QLabel>
 
-// A one-line label that ends in an ellipsis when its text is longer than its room, instead of
-// being cut off; text() keeps the whole text.
+// A label of one line (or of a few, wrapped at spaces) whose last line ends in an ellipsis when the
+// text is longer than its room, instead of being cut off; text() keeps the whole text.
 class ElidingLabel : public QLabel
 {
     Q_OBJECT
 public:
     ElidingLabel(QWidget *parent, int pixelSize, bool bold, const QColor &color);
 
+    void setMaxLines(int lines);
+    int maxLines() const { return m_maxLines; }
+    // The lines as drawn in the label's room, the last one elided when the text goes on.
+    QStringList shownLines() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_maxLines = 1;
 };
