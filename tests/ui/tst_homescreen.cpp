@@ -1,5 +1,5 @@
 #include "HomeTestKit.h"
-#include "screens/home/ElidingLabel.h"
+#include "widgets/ElidingLabel.h"
 
 #include "screens/home/HomeBackdrop.h"
 #include "screens/home/HomeButton.h"

@@ -46,6 +46,11 @@ QStringList ElidingLabel::shownLines() const
     return lines;
 }
 
+QString ElidingLabel::elidedText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
 void ElidingLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -54,7 +59,7 @@ void ElidingLabel::paintEvent(QPaintEvent *)
     p.setPen(palette().color(QPalette::WindowText));
     const QRect box = contentsRect();
     if (m_maxLines == 1) {
-        p.drawText(box, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+        p.drawText(box, int(alignment()), elidedText());
         return;
     }
     const QStringList lines = shownLines();

@@ -10,6 +10,9 @@ class ElidingLabel : public QLabel
 public:
     ElidingLabel(QWidget *parent, int pixelSize, bool bold, const QColor &color);
 
+    // The text as it is painted in the room of a one-line label.
+    QString elidedText() const;
+
     void setMaxLines(int lines);
     int maxLines() const { return m_maxLines; }
     // The lines as drawn in the label's room, the last one elided when the text goes on.
