@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,12 @@ void TouchCombo::showPopup()
 
     m_frame = new QFrame(m_layer);
     m_frame->setObjectName(QStringLiteral("touch_combo_list"));
+    // Lifted off the form beneath it.
+    auto *shadow = new QGraphicsDropShadowEffect(m_frame);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 6);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    m_frame->setGraphicsEffect(shadow);
 
     const bool scrolls = count() > VISIBLE_ROWS;
     const QFontMetrics metrics(font());
@@ -80,7 +87,9 @@ void TouchCombo::showPopup()
         row->setIndex(i);
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(RowPadding, 0, RowPadding, 0);
-        auto *label = new QLabel(itemText(i), row);
+        // A text wider than the stage ends in an ellipsis rather than under the list's edge.
+        auto *label =
+            new QLabel(metrics.elidedText(itemText(i), Qt::ElideRight, listWidth - 2 * RowPadding - BarRoom), row);
         label->setFont(font());
         layout->addWidget(label);
         m_list->addListItem(row);
