@@ -90,7 +90,8 @@ void TouchCombo::showPopup()
         // A text wider than the stage ends in an ellipsis rather than under the list's edge.
         auto *label =
             new QLabel(metrics.elidedText(itemText(i), Qt::ElideRight, listWidth - 2 * RowPadding - BarRoom), row);
-        label->setFont(font());
+        // The field's own size of text, which the shared style sheet would otherwise replace.
+        label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(font().pixelSize()));
         layout->addWidget(label);
         m_list->addListItem(row);
     }
