@@ -191,7 +191,34 @@ bool holdsNoTable(Database &db)
     return st.step() && st.int64(0) == 0;
 }
 
+// The columns the data access filters and orders by that no primary key already covers (the keys of
+// convocati, presenze_allenamento, allegato_allenamento and voto_test start with their parent's id).
+const QStringList Indexes = {
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_allenamento_stagione ON allenamento (id_stagione, quando)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_partita_stagione ON partita (id_stagione, quando)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_giocatore_stagione ON giocatore (id_stagione)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_convocati_esterni_partita ON convocati_esterni (id_partita)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_consegna_partita ON consegna (id_partita)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_test_stagione ON test (id_stagione)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_sessione_test_test ON sessione_test (id_test)"),
+};
+
 } // namespace
+
+bool Version::ensureIndexes(Database &db)
+{
+    try {
+        Transaction tx(db);
+        for (const QString &sql : Indexes)
+            db.exec(sql);
+        tx.commit();
+        return true;
+    } catch (const std::exception &e) {
+        // Only slower without them: the data stays as it is and start-up goes on.
+        qDebug().noquote() << "indexes not created:" << e.what();
+        return false;
+    }
+}
 
 int Version::targetVersion()
 {
@@ -301,7 +328,10 @@ int Version::prepareDatabase()
             if (!initDB())
                 return -1;
         }
-        return adapt_db_to_sw();
+        const int result = adapt_db_to_sw();
+        if (result == 0)
+            ensureIndexes(App::getConnection());
+        return result;
     } catch (const std::exception &e) {
         qDebug().noquote() << "database set-up failed:" << e.what();
         return -1;
