@@ -331,9 +331,9 @@ private slots:
         QCOMPARE(rows(file, QStringLiteral("SELECT name || ':' || tbl_name FROM sqlite_master WHERE type = 'index' "
                                            "AND name NOT LIKE 'sqlite_%' ORDER BY name")),
                  (QStringList{"idx_allenamento_stagione:allenamento", "idx_consegna_partita:consegna",
-                              "idx_convocati_esterni_partita:convocati_esterni",
-                              "idx_giocatore_stagione:giocatore", "idx_partita_stagione:partita",
-                              "idx_sessione_test_test:sessione_test", "idx_test_stagione:test"}));
+                              "idx_convocati_esterni_partita:convocati_esterni", "idx_giocatore_stagione:giocatore",
+                              "idx_partita_stagione:partita", "idx_sessione_test_test:sessione_test",
+                              "idx_test_stagione:test"}));
         QCOMPARE(dump(file), golden());
         QCOMPARE(config(file, QStringLiteral("db_version")), QStringLiteral("8"));
         QCOMPARE(rows(file, rowsSql), before);
@@ -341,7 +341,8 @@ private slots:
         const QString plan = rows(file, QStringLiteral("EXPLAIN QUERY PLAN SELECT id_allenamento FROM allenamento "
                                                        "WHERE id_stagione = 1 ORDER BY quando DESC"))
                                  .join(QLatin1Char(' '));
-        QVERIFY2(plan.contains(QLatin1String("idx_allenamento_stagione")) && !plan.contains(QLatin1String("TEMP B-TREE")),
+        QVERIFY2(plan.contains(QLatin1String("idx_allenamento_stagione")) &&
+                     !plan.contains(QLatin1String("TEMP B-TREE")),
                  qPrintable(plan));
     }
 

@@ -43,6 +43,9 @@ public:
     // a database error reaches the caller.
     static void remove_giocatori_da_consegne_partita(const QList<int> &ids, int idPartita, Database &connection,
                                                      bool outside = false);
+    // Both kinds at once, reading the match's assignments once: squad ids and outside call-up ids.
+    static void remove_giocatori_da_consegne_partita(const QList<int> &squadIds, const QList<int> &outsideIds,
+                                                     int idPartita, Database &connection);
     static void remove_giocatori_da_consegne_stagione(const QList<int> &ids, int idStagione, Database &connection,
                                                       bool outside = false);
 

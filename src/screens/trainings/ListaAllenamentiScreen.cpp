@@ -132,7 +132,8 @@ void ListaAllenamentiScreen::refresh_list_allenamenti()
         (a.getQuando() < now ? m_svolti : m_programmati).append(Riga{i, n - i, banda});
     }
     // Rows are made only for what the list shows; each is built from its place in the season.
-    for (auto [list, righe] : {std::pair{allen_prev_touchl.data(), &m_svolti}, {allen_next_touchl.data(), &m_programmati}}) {
+    for (auto [list, righe] :
+         {std::pair{allen_prev_touchl.data(), &m_svolti}, {allen_next_touchl.data(), &m_programmati}}) {
         list->setRows(int(righe->size()), AllenamentoLineGui::HEIGHT, [this, righe](int position) {
             const Riga &r = righe->at(position);
             auto *row = new AllenamentoLineGui(allenamenti.at(r.indice), r.numero, r.banda);
