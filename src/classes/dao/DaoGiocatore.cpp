@@ -93,16 +93,26 @@ QVariant yearOf(const QVariant &anno)
 QList<Giocatore> DaoGiocatore::getGiocatoriByIdStagione(int idStagione)
 {
     Statement st = App::getConnection().prepare(
-        QStringLiteral("SELECT id_giocatore, nome, cognome, anno, ruolo, telefono, attivo, foto, valutazione, "
+        QStringLiteral("SELECT id_giocatore, nome, cognome, anno, ruolo, telefono, attivo, "
+                       "length(foto) > 0, valutazione, "
                        "valutazione_free FROM giocatore WHERE id_stagione = :id_stagione ORDER BY cognome"));
     st.bind(":id_stagione", idStagione);
     QList<Giocatore> players;
     while (st.step()) {
-        players.append(Giocatore(st.integer(0), idStagione, st.text(1), st.text(2), st.integer(3), st.text(4),
-                                 st.text(5), st.integer(6), ImgUtility::StringToBmpData(st.text(7)),
-                                 readMarks(st.text(8)), st.text(9)));
+        // Photos stay in the database until a screen asks for one (Giocatore::getFoto).
+        Giocatore g(st.integer(0), idStagione, st.text(1), st.text(2), st.integer(3), st.text(4), st.text(5),
+                    st.integer(6), QImage(), readMarks(st.text(8)), st.text(9));
+        g.setHaFoto(st.integer(7) != 0);
+        players.append(g);
     }
     return players;
+}
+
+QImage DaoGiocatore::getFotoGiocatore(int idGiocatore)
+{
+    Statement st = App::getConnection().prepare(QStringLiteral("SELECT foto FROM giocatore WHERE id_giocatore = :id"));
+    st.bind(":id", idGiocatore);
+    return st.step() ? ImgUtility::StringToBmpData(st.text(0)) : QImage();
 }
 
 int DaoGiocatore::insert_giocatore(int idStagione, const QVariantMap &row, const QDateTime &firstDay)

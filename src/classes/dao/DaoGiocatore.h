@@ -26,6 +26,8 @@ public:
     // Inserts the player and, in the same transaction, an attendance row for every training and a
     // call-up row (not called up) for every match of the season from the start of firstDay on.
     // The new id, or -1 with nothing kept.
+    // One player's photo, decoded; a null picture when he has none or it cannot be read.
+    static QImage getFotoGiocatore(int idGiocatore);
     static int insert_giocatore(int idStagione, const QVariantMap &row, const QDateTime &firstDay);
     // Names, year, role, telephone and active flag of the player "Id": 0, or -1.
     static int modifica_giocatore(const QVariantMap &row, Database *connection = nullptr);

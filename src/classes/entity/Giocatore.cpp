@@ -1,5 +1,7 @@
 #include "Giocatore.h"
 
+#include "dao/DaoGiocatore.h"
+
 #include "App.h"
 #include "utils/StringUtility.h"
 
@@ -11,7 +13,7 @@ Giocatore::Giocatore(int id_giocatore, int id_stagione, const QString &nome, con
                      const QString &ruolo, const QString &telefono, int attivo, const QImage &foto,
                      const std::optional<MyDict> &valutazione, const QString &valutazioneFree)
     : m_id_giocatore(id_giocatore), m_id_stagione(id_stagione), m_nome(nome), m_cognome(cognome), m_anno(anno),
-      m_ruolo(ruolo), m_telefono(telefono), m_attivo(attivo), m_foto(foto),
+      m_ruolo(ruolo), m_telefono(telefono), m_attivo(attivo), m_foto(foto), m_haFoto(!foto.isNull()),
       m_valutazione(valutazione.value_or(MyDict())), m_valutazioneFree(valutazioneFree)
 {
 }
@@ -77,6 +79,13 @@ int Giocatore::getStatoValutazione() const
         }
     }
     return total > 0 ? (100 * filled) / total : 0;
+}
+
+QImage Giocatore::getFoto() const
+{
+    if (!m_foto.isNull() || !m_haFoto || m_id_giocatore < 0)
+        return m_foto;
+    return DaoGiocatore::getFotoGiocatore(m_id_giocatore);
 }
 
 Giocatore Giocatore::clone() const
