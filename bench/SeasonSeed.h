@@ -66,9 +66,9 @@ inline int seed(const Size &size, const QString &club = QStringLiteral("A.S.D. P
     Transaction tx(db);
     QList<int> giocatori;
     {
-        Statement st = db.prepare(QStringLiteral(
-            "INSERT INTO giocatore (id_stagione, nome, cognome, anno, ruolo, telefono, attivo, foto) "
-            "VALUES (?, ?, ?, ?, 'Centrocampo', ?, 1, ?)"));
+        Statement st = db.prepare(
+            QStringLiteral("INSERT INTO giocatore (id_stagione, nome, cognome, anno, ruolo, telefono, attivo, foto) "
+                           "VALUES (?, ?, ?, ?, 'Centrocampo', ?, 1, ?)"));
         for (int i = 0; i < size.players; ++i) {
             st.reset();
             st.bind(1, id)
@@ -101,8 +101,8 @@ inline int seed(const Size &size, const QString &club = QStringLiteral("A.S.D. P
         Statement match = db.prepare(QStringLiteral(
             "INSERT INTO partita (id_stagione, quando, luogo, squadra_casa, squadra_ospite, ritrovo_luogo, "
             "ritrovo_quando, tipo, num_giocatori) VALUES (?, ?, 'Stadio', ?, ?, 'Bar', ?, ?, 11)"));
-        Statement convocato = db.prepare(QStringLiteral(
-            "INSERT INTO convocati (id_partita, id_giocatore, numero, pos0_21) VALUES (?, ?, ?, ?)"));
+        Statement convocato = db.prepare(
+            QStringLiteral("INSERT INTO convocati (id_partita, id_giocatore, numero, pos0_21) VALUES (?, ?, ?, ?)"));
         for (int m = 0; m < size.matches; ++m) {
             const QDateTime when = start().addSecs(span * m / qMax(1, size.matches) + 3 * 24 * 3600 - 3 * 3600);
             match.reset();
@@ -116,7 +116,11 @@ inline int seed(const Size &size, const QString &club = QStringLiteral("A.S.D. P
             const int idPartita = int(db.lastInsertId());
             for (int i = 0; i < giocatori.size(); ++i) {
                 convocato.reset();
-                convocato.bind(1, idPartita).bind(2, giocatori.at(i)).bind(3, i < 22 ? i + 1 : 0).bind(4, i < 22 ? i : -2).exec();
+                convocato.bind(1, idPartita)
+                    .bind(2, giocatori.at(i))
+                    .bind(3, i < 22 ? i + 1 : 0)
+                    .bind(4, i < 22 ? i : -2)
+                    .exec();
             }
         }
     }

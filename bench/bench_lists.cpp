@@ -27,7 +27,8 @@ namespace {
 // Milliseconds from entering the position with that season current until the stage is drawn.
 double openList(DocumentClass &window, int idStagione, int position)
 {
-    App::getSession().set(QStringLiteral("cur_stagione"), QVariant::fromValue(*DaoStagione::getStagioneById(idStagione)));
+    App::getSession().set(QStringLiteral("cur_stagione"),
+                          QVariant::fromValue(*DaoStagione::getStagioneById(idStagione)));
     window.showPosition(QStringLiteral("home"), 1);
     QCoreApplication::processEvents(); // the screens left behind go now, outside the timing
     QElapsedTimer clock;

@@ -117,7 +117,7 @@ int main(int argc, char **argv)
     std::printf("match save, 22 call-ups and 6 assignments, %d paired runs on a database file:\n", runs);
     const double a = reportPaired("season of 300 trainings", small.save, small.commit, 2.0);
     const double b = reportPaired("file of 3,000 trainings", large.save, large.commit, 2.0);
-    std::printf("%-44s ratio %6.2f x  (target 1.2 x: %s)\n", "3,000 against 300 trainings, each over its floor",
-                b / a, b / a <= 1.2 ? "met" : "NOT met");
+    std::printf("%-44s ratio %6.2f x  (target 1.2 x: %s)\n", "3,000 against 300 trainings, each over its floor", b / a,
+                b / a <= 1.2 ? "met" : "NOT met");
     return 0;
 }

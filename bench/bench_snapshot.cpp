@@ -1,8 +1,8 @@
 // Saving a full 1280x800 report view in the application's style (capture, encode at quality 70,
 // write) against cjpeg encoding the same pixels from a PPM file, both measured here in one run, with
 // the capture and the encode-and-write parts apart. Prints figures only.
-#include "BenchSupport.h"
 #include "App.h"
+#include "BenchSupport.h"
 #include "Database.h"
 #include "dao/DaoConfig.h"
 #include "styles/OrvaldaStyle.h"

@@ -7,8 +7,8 @@
 // change to the squad does.
 // Run: build/bench/bench_squad [runs]   (on the offscreen platform unless one is set)
 
-#include "BenchSupport.h"
 #include "App.h"
+#include "BenchSupport.h"
 #include "DocumentClass.h"
 #include "OrvaldaApplication.h"
 #include "Session.h"

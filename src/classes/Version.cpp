@@ -193,24 +193,46 @@ bool holdsNoTable(Database &db)
 
 // The columns the data access filters and orders by that no primary key already covers (the keys of
 // convocati, presenze_allenamento, allegato_allenamento and voto_test start with their parent's id).
-const QStringList Indexes = {
-    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_allenamento_stagione ON allenamento (id_stagione, quando)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_partita_stagione ON partita (id_stagione, quando)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_giocatore_stagione ON giocatore (id_stagione)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_convocati_esterni_partita ON convocati_esterni (id_partita)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_consegna_partita ON consegna (id_partita)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_test_stagione ON test (id_stagione)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_sessione_test_test ON sessione_test (id_test)"),
+struct Index
+{
+    const char *name;
+    const char *on;
 };
+const Index Indexes[] = {
+    {"idx_allenamento_stagione", "allenamento (id_stagione, quando)"},
+    {"idx_partita_stagione", "partita (id_stagione, quando)"},
+    {"idx_giocatore_stagione", "giocatore (id_stagione)"},
+    {"idx_convocati_esterni_partita", "convocati_esterni (id_partita)"},
+    {"idx_consegna_partita", "consegna (id_partita)"},
+    {"idx_test_stagione", "test (id_stagione)"},
+    {"idx_sessione_test_test", "sessione_test (id_test)"},
+};
+
+// Every start after the first finds them all: nothing to write, no commit to wait for.
+bool hasAllIndexes(Database &db)
+{
+    Statement st = db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    QStringList present;
+    while (st.step())
+        present << st.text(0);
+    for (const Index &index : Indexes) {
+        if (!present.contains(QLatin1String(index.name)))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
 bool Version::ensureIndexes(Database &db)
 {
     try {
+        if (hasAllIndexes(db))
+            return true;
         Transaction tx(db);
-        for (const QString &sql : Indexes)
-            db.exec(sql);
+        for (const Index &index : Indexes)
+            db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
+                        .arg(QLatin1String(index.name), QLatin1String(index.on)));
         tx.commit();
         return true;
     } catch (const std::exception &e) {

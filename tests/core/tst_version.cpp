@@ -352,15 +352,22 @@ private slots:
         TestEnv env;
         QVERIFY(Version::initDB());
         QCOMPARE(Version::adapt_db_to_sw(), 0);
-        for (int n = 1; n <= 7; ++n) {
+        // Each statement of the step fails in turn, the commit last; then the step goes through.
+        int n = 1;
+        for (;; ++n) {
             App::getConnection().failAfterStatements(n);
-            QVERIFY(!Version::ensureIndexes(App::getConnection()));
+            const bool made = Version::ensureIndexes(App::getConnection());
             App::getConnection().failAfterStatements(0);
+            if (made)
+                break;
             QCOMPARE(rows(App::getConnection(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = "
                                                                "'index' AND name LIKE 'idx_%'")),
                      QStringList{"0"});
         }
-        QVERIFY(Version::ensureIndexes(App::getConnection()));
+        QVERIFY2(n > 9, qPrintable(QString::number(n))); // the look-up, BEGIN, seven indexes, COMMIT
+        QCOMPARE(rows(App::getConnection(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                                           "AND name LIKE 'idx_%'")),
+                 QStringList{"7"});
     }
 
     void dateTimeColumnsHoldJulianDays_data()
