@@ -93,19 +93,27 @@ QVariant yearOf(const QVariant &anno)
 QList<Giocatore> DaoGiocatore::getGiocatoriByIdStagione(int idStagione)
 {
     Statement st = App::getConnection().prepare(
-        QStringLiteral("SELECT id_giocatore, nome, cognome, anno, ruolo, telefono, attivo, "
-                       "length(foto) > 0, valutazione, "
+        QStringLiteral("SELECT id_giocatore, nome, cognome, anno, ruolo, telefono, attivo, valutazione, "
                        "valutazione_free FROM giocatore WHERE id_stagione = :id_stagione ORDER BY cognome"));
     st.bind(":id_stagione", idStagione);
     QList<Giocatore> players;
     while (st.step()) {
-        // Photos stay in the database until a screen asks for one (Giocatore::getFoto).
+        // Photos stay in the database, unread, until a screen asks for one (Giocatore::getFoto):
+        // even asking whether a photo is there would read all of it.
         Giocatore g(st.integer(0), idStagione, st.text(1), st.text(2), st.integer(3), st.text(4), st.text(5),
-                    st.integer(6), QImage(), readMarks(st.text(8)), st.text(9));
-        g.setHaFoto(st.integer(7) != 0);
+                    st.integer(6), QImage(), readMarks(st.text(7)), st.text(8));
+        g.setFotoInDatabase(true);
         players.append(g);
     }
     return players;
+}
+
+bool DaoGiocatore::haFoto(int idGiocatore)
+{
+    Statement st = App::getConnection().prepare(
+        QStringLiteral("SELECT foto IS NOT NULL AND foto <> '' FROM giocatore WHERE id_giocatore = :id"));
+    st.bind(":id", idGiocatore);
+    return st.step() && st.integer(0) != 0;
 }
 
 QImage DaoGiocatore::getFotoGiocatore(int idGiocatore)

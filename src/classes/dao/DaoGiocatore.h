@@ -28,6 +28,8 @@ public:
     // The new id, or -1 with nothing kept.
     // One player's photo, decoded; a null picture when he has none or it cannot be read.
     static QImage getFotoGiocatore(int idGiocatore);
+    // Whether a photo text is stored for the player, without decoding it.
+    static bool haFoto(int idGiocatore);
     static int insert_giocatore(int idStagione, const QVariantMap &row, const QDateTime &firstDay);
     // Names, year, role, telephone and active flag of the player "Id": 0, or -1.
     static int modifica_giocatore(const QVariantMap &row, Database *connection = nullptr);

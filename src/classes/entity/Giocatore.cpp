@@ -13,7 +13,7 @@ Giocatore::Giocatore(int id_giocatore, int id_stagione, const QString &nome, con
                      const QString &ruolo, const QString &telefono, int attivo, const QImage &foto,
                      const std::optional<MyDict> &valutazione, const QString &valutazioneFree)
     : m_id_giocatore(id_giocatore), m_id_stagione(id_stagione), m_nome(nome), m_cognome(cognome), m_anno(anno),
-      m_ruolo(ruolo), m_telefono(telefono), m_attivo(attivo), m_foto(foto), m_haFoto(!foto.isNull()),
+      m_ruolo(ruolo), m_telefono(telefono), m_attivo(attivo), m_foto(foto),
       m_valutazione(valutazione.value_or(MyDict())), m_valutazioneFree(valutazioneFree)
 {
 }
@@ -83,9 +83,16 @@ int Giocatore::getStatoValutazione() const
 
 QImage Giocatore::getFoto() const
 {
-    if (!m_foto.isNull() || !m_haFoto || m_id_giocatore < 0)
+    if (!m_foto.isNull() || !m_fotoInDatabase || m_id_giocatore < 0)
         return m_foto;
     return DaoGiocatore::getFotoGiocatore(m_id_giocatore);
+}
+
+bool Giocatore::hasFoto() const
+{
+    if (!m_foto.isNull() || !m_fotoInDatabase || m_id_giocatore < 0)
+        return !m_foto.isNull();
+    return DaoGiocatore::haFoto(m_id_giocatore);
 }
 
 Giocatore Giocatore::clone() const
