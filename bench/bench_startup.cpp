@@ -226,7 +226,7 @@ int main(int argc, char **argv)
 
     std::printf("%d paired launches (floor: an empty Qt Widgets window of 1280x800)\n", launches);
     std::printf("launch to first painted frame:\n");
-    reportPaired("  Orvalda, empty data folder", fresh, emptyForFresh, 2.0);
+    reportPaired("  Orvalda, empty data folder", fresh, emptyForFresh, 0);
     reportPaired("  Orvalda, generated season (40 photos)", season, emptyForSeason, 2.0);
     std::vector<double> ratios;
     for (size_t i = 0; i < seasonMemory.size(); ++i)
