@@ -7,6 +7,7 @@
 #include "Database.h"
 #include "dao/DaoConfig.h"
 #include "styles/OrvaldaStyle.h"
+#include "tools/SnapshotCapture.h"
 #include "utils/Snapshot.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < rounds + 3; ++i) {
         QElapsedTimer t;
         t.start();
-        const QImage shot = Snapshot::capture(page);
+        const QImage shot = SnapshotCapture::capture(page);
         const double c = t.nsecsElapsed() / 1e6;
         t.restart();
         Snapshot::save_bitmapdata(shot, platform.documentsFolder(), QStringLiteral("Stat_giocatori bitmap %1").arg(i));
@@ -86,7 +87,7 @@ int main(int argc, char **argv)
         t.restart();
         // Each round writes a new file, as saving a new report page does.
         const auto path =
-            Snapshot::save(page, platform.documentsFolder(), QStringLiteral("Stat_giocatori %1").arg(i), true);
+            SnapshotCapture::save(page, platform.documentsFolder(), QStringLiteral("Stat_giocatori %1").arg(i), true);
         const double s = t.nsecsElapsed() / 1e6;
         t.restart();
         QImageWriter writer(dir.filePath(QStringLiteral("qt %1.jpg").arg(i)), "jpg");
@@ -105,7 +106,7 @@ int main(int argc, char **argv)
         }
     }
     std::printf("1280x800 view, quality 70, %d paired rounds (floor: Qt's JPEG writer on the same pixels)\n", rounds);
-    reportPaired("  Snapshot::save (capture + encode + write)", ours, floorSave, 0);
+    reportPaired("  SnapshotCapture::save (capture + encode + write)", ours, floorSave, 0);
     reportPaired("  encode + write alone (save_bitmapdata)", writing, floorWrite, 0);
     return 0;
 }
