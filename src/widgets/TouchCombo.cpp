@@ -78,23 +78,23 @@ void TouchCombo::showPopup()
 
     m_list = new TouchList(listWidth, listHeight, m_frame);
     m_list->move(FrameBorder, FrameBorder);
-    for (int i = 0; i < count(); ++i) {
+    // Rows are made as they come near the screen; the list gives them the width its bar leaves.
+    const int textRoom = listWidth - 2 * RowPadding - BarRoom;
+    m_list->setRows(count(), ROW_HEIGHT, [this, metrics, textRoom](int i) {
         auto *row = new TouchListItem;
         row->setObjectName(QStringLiteral("touch_combo_row"));
         row->setAttribute(Qt::WA_StyledBackground);
         row->setProperty("current", i == currentIndex());
-        row->setItemSize(listWidth, ROW_HEIGHT);
         row->setIndex(i);
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(RowPadding, 0, RowPadding, 0);
         // A text wider than the stage ends in an ellipsis rather than under the list's edge.
-        auto *label =
-            new QLabel(metrics.elidedText(itemText(i), Qt::ElideRight, listWidth - 2 * RowPadding - BarRoom), row);
+        auto *label = new QLabel(metrics.elidedText(itemText(i), Qt::ElideRight, textRoom), row);
         // The field's own size of text, which the shared style sheet would otherwise replace.
         label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(font().pixelSize()));
         layout->addWidget(label);
-        m_list->addListItem(row);
-    }
+        return row;
+    });
     connect(m_list, &TouchList::itemSelected, this, [this](TouchListItem *row) { pick(row->index()); });
 
     // Beneath the field where the list fits, else above it where there is more room; always inside.
@@ -114,18 +114,12 @@ void TouchCombo::showPopup()
     m_layer->raise();
     m_layer->setFocus();
 
-    // The rows take the width the bar leaves them, and are laid out now, so that the current one can
-    // be scrolled to at once.
-    QScrollBar *bar = m_list->verticalScrollBar();
-    bar->ensurePolished();
-    const int rowWidth = listWidth - (scrolls ? bar->sizeHint().width() : 0);
-    for (TouchListItem *row : m_list->items())
-        row->setItemSize(rowWidth, ROW_HEIGHT);
-    m_list->widget()->adjustSize();
-    m_list->verticalScrollBar()->setRange(0, qMax(0, count() * ROW_HEIGHT - listHeight));
+    // The current item opens in the middle of the list where it can.
     const int current = qMax(0, currentIndex());
-    const int centred = current * ROW_HEIGHT - (listHeight - ROW_HEIGHT) / 2;
-    m_list->verticalScrollBar()->setValue(qBound(0, centred, m_list->verticalScrollBar()->maximum()));
+    QScrollBar *bar = m_list->verticalScrollBar();
+    bar->setRange(0, qMax(0, count() * ROW_HEIGHT - listHeight));
+    bar->setValue(qBound(0, current * ROW_HEIGHT - (listHeight - ROW_HEIGHT) / 2, bar->maximum()));
+    m_list->ensureRowVisible(current);
 }
 
 void TouchCombo::hidePopup()

@@ -50,7 +50,9 @@ class TestTouchCombo : public QObject
 
     static bool inView(TouchList *list, int index)
     {
-        TouchListItem *row = list->items().at(index);
+        TouchListItem *row = list->itemAt(index);
+        if (!row)
+            return false;
         const QRect onViewport(row->mapTo(list->viewport(), QPoint(0, 0)), row->size());
         return list->viewport()->rect().contains(onViewport);
     }
@@ -131,7 +133,7 @@ private slots:
             QVERIFY(list && list->isVisible());
             QVERIFY(QRect(0, 0, 1280, 800).contains(combo->listGeometry()));
             QCOMPARE(list->count(), combo->count());
-            QCOMPARE(list->items().at(0)->height(), TouchCombo::ROW_HEIGHT);
+            QCOMPARE(list->items().first()->height(), TouchCombo::ROW_HEIGHT);
             QVERIFY(list->viewport()->height() <= TouchCombo::VISIBLE_ROWS * TouchCombo::ROW_HEIGHT);
             QVERIFY(inView(list, qMax(0, combo->currentIndex())));
 
@@ -140,7 +142,7 @@ private slots:
                 drag(list, end == 0 ? 300 : -300);
             QVERIFY2(inView(list, end), qPrintable(QString::number(end)));
             QCOMPARE(activated.size(), 0);
-            TouchListItem *row = list->items().at(end);
+            TouchListItem *row = list->itemAt(end);
             tap(row, row->rect().center());
             TrainingsFixture::flush();
             QVERIFY(!combo->list());
