@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Platform.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoConfig.h"
 #include "utils/FileManager.h"
@@ -123,8 +124,8 @@ QObject *App::ok_popup(const QString &message, QObject *container, int width, co
 QString App::get_mister()
 {
     const Session &s = getSession();
-    return s.get(QStringLiteral("cognomemister"), QString()).toString() + QLatin1Char(' ') +
-           s.get(QStringLiteral("nomemister"), QString()).toString();
+    return s.get(SessionKeys::COGNOMEMISTER, QString()).toString() + QLatin1Char(' ') +
+           s.get(SessionKeys::NOMEMISTER, QString()).toString();
 }
 
 void App::exit()
@@ -138,19 +139,6 @@ std::optional<QString> App::getFotoMisterFile()
     if (QFileInfo::exists(path))
         return path;
     return std::nullopt;
-}
-
-int App::jpegQuality()
-{
-    try {
-        bool ok = false;
-        const int q = DaoConfig::get_config(QStringLiteral("screenshot_quality")).toInt(&ok);
-        return ok ? q : 0;
-    } catch (const std::exception &e) {
-        // A store that cannot be read counts as a missing value: the picture is still written.
-        qDebug() << "screenshot_quality:" << e.what();
-        return 0;
-    }
 }
 
 bool App::saveFotoMister(const QImage &picture)

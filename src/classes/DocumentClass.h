@@ -48,7 +48,8 @@ public:
                            QWidget *parent = nullptr);
     ~DocumentClass() override;
 
-    // Every scene and position of the application with the screen placed there.
+    // Every scene and position of the application with the screen placed there, as the subsystems
+    // register them (src/screens/AppScenes.cpp).
     static SceneTable sceneTable();
     // The opening position's scene, which no handler ever names.
     static QString openingScene() { return QString(); }

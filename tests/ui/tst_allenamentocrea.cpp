@@ -1,5 +1,6 @@
 #include "TrainingsFixture.h"
 
+#include "SessionKeys.h"
 #include "SqlDate.h"
 #include "gui/TouchList.h"
 #include "screens/trainings/AllenamentoCreaFrame.h"
@@ -80,9 +81,9 @@ class TestAllenamentoCrea : public QObject
     void openEditor(int idAllenamento = -1)
     {
         if (idAllenamento < 0)
-            f.session().remove(AllenamentoCreaTab::CUR_ALLENAMENTO);
+            f.session().remove(SessionKeys::CUR_ALLENAMENTO);
         else
-            f.session().set(AllenamentoCreaTab::CUR_ALLENAMENTO,
+            f.session().set(SessionKeys::CUR_ALLENAMENTO,
                             QVariant::fromValue(*DaoAllenamento::getAllenamentoById(idAllenamento)));
         // From outside the editor, as the list opens it: a position already shown is not set up again.
         f.doc->showPosition(QStringLiteral("home"), 1);
@@ -267,7 +268,7 @@ private slots:
 
         QCOMPARE(f.doc->id_cur_all, id);
         QVERIFY(!f.doc->modified_header);
-        QCOMPARE(f.session().value<Allenamento>(AllenamentoCreaTab::CUR_ALLENAMENTO).getIdAllenamento(), id);
+        QCOMPARE(f.session().value<Allenamento>(SessionKeys::CUR_ALLENAMENTO).getIdAllenamento(), id);
         QCOMPARE(f.doc->cur_all->getQuando(), quando);
         // The fields are not filled again.
         QCOMPARE(h->campoData->text(), dateShown);
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("presenze_allenamento")), 0);
         QCOMPARE(f.doc->id_cur_all, -1);
         QVERIFY(f.doc->modified_header);
-        QVERIFY(!f.session().exists(AllenamentoCreaTab::CUR_ALLENAMENTO));
+        QVERIFY(!f.session().exists(SessionKeys::CUR_ALLENAMENTO));
         f.tap(tabButton(3));
         QCOMPARE(f.okMessage(), Bloccato);
         f.pressOk();
@@ -525,7 +526,7 @@ private slots:
             f.pressOk();
         }
         QCOMPARE(f.where(), destination);
-        QCOMPARE(f.session().exists(AllenamentoCreaTab::CUR_ALLENAMENTO), sessionKept);
+        QCOMPARE(f.session().exists(SessionKeys::CUR_ALLENAMENTO), sessionKept);
         const bool saved = answer == QLatin1String("si") && !fail;
         const bool written = tab == 1 ? stored(id, "luogo") == QStringLiteral("Campo nord")
                                       : ScriptedTab::saves == 1 && ScriptedTab::succeed;
@@ -600,10 +601,10 @@ private slots:
         }
         QCOMPARE(f.where(),
                  opens ? QStringLiteral("allenamentocondividi 1") : QStringLiteral("allenamentocrea %1").arg(tab));
-        QCOMPARE(f.session().get(AllenamentoCreaTab::FRAME_ALLEN_FROM), opens ? QVariant(tab) : QVariant());
+        QCOMPARE(f.session().get(SessionKeys::FRAME_ALLEN_FROM), opens ? QVariant(tab) : QVariant());
         QCOMPARE(ScriptedTab::saves, saves);
         QCOMPARE(stored(id, "luogo"), QStringLiteral("Campo"));
-        QVERIFY(f.session().exists(AllenamentoCreaTab::CUR_ALLENAMENTO));
+        QVERIFY(f.session().exists(SessionKeys::CUR_ALLENAMENTO));
     }
 
     // A new coach's season: three trainings planned on different days with the date picker, split

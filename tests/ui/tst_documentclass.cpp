@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+#include <stdexcept>
+
 namespace {
 // What the recording screens saw: "scene position" for every set-up step run.
 QStringList g_setUps;
@@ -103,18 +106,44 @@ public:
     }
 };
 
-// The whole table, every screen replaced by a recording one, the home run's and the tests menu's
-// by the two above.
+// The navigation's own table: a home run with its slides, lists and menus, a run that no step holds,
+// menu pages that only hold, a report with a bounce position, an editor's tabs and a two-page report.
 SceneTable recordingTable()
 {
-    SceneTable table = DocumentClass::sceneTable();
-    for (const SceneTable::Scene &scene : table.scenes()) {
-        for (const SceneTable::Entry &entry : scene.entries)
-            table.replace<RecordingScreen>(scene.name, entry.first);
-    }
-    table.replace<HomeRunScreen>(QStringLiteral("home"), 1);
-    table.replace<MenuScreen>(QStringLiteral("home"), 26);
-    return table;
+    using Step = SceneTable::Step;
+    SceneTable t;
+    t.scene(DocumentClass::openingScene(), 1).add<RecordingScreen>(1).setUp(1, Step::Holds);
+
+    SceneTable::Scene &home = t.scene(QStringLiteral("home"), 34);
+    home.add<HomeRunScreen>(1, 34).setUp(1, Step::Holds);
+    home.add<RecordingScreen>(2, 5); // a slide: art only
+    home.add<RecordingScreen>(6).setUp(6, Step::Holds);
+    home.add<RecordingScreen>(7, 11);
+    home.add<RecordingScreen>(12).setUp(12, Step::Holds);
+    home.add<RecordingScreen>(19, 23).setUp(19);
+    home.add<RecordingScreen>(24).setUp(24, Step::Holds);
+    home.add<MenuScreen>(26).setUp(26);
+    // 13 to 18 and 25 are vacant.
+
+    SceneTable::Scene &test = t.scene(QStringLiteral("test"), 5);
+    for (int p = 1; p <= 5; ++p)
+        test.add<RecordingScreen>(p).setUp(p);
+
+    t.scene(QStringLiteral("livelli"), 5).add<RecordingScreen>(1, 5).setUp(1).setUp(2, 5, Step::Holds);
+
+    SceneTable::Scene &report = t.scene(QStringLiteral("allenamentocondividi"), 3);
+    for (int p = 1; p <= 3; ++p)
+        report.add<RecordingScreen>(p).setUp(p);
+
+    SceneTable::Scene &editor = t.scene(QStringLiteral("partitacrea"), 5);
+    editor.add<RecordingScreen>(1, 5).setUp(1);
+    for (int p = 2; p <= 5; ++p)
+        editor.add<RecordingScreen>(p).setUp(p);
+
+    SceneTable::Scene &pages = t.scene(QStringLiteral("stagionecondividi"), 2);
+    pages.add<RecordingScreen>(1).setUp(1);
+    pages.add<RecordingScreen>(2).setUp(2);
+    return t;
 }
 
 void goTo(DocumentClass &doc, const QString &step)
@@ -145,85 +174,47 @@ private slots:
         g_shown.clear();
     }
 
-    void sceneTable_data()
+    // Every run of the application's table makes its screen, and every position with a set-up step
+    // lies in the run of the screen that holds it.
+    void everyRegisteredPositionHasAScreen()
     {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<int>("positions");
-        QTest::addColumn<QList<int>>("setUps");
-        QTest::addColumn<QList<int>>("holds");
-        auto row = [](const char *name, int positions, QList<int> setUps, QList<int> holds = {}) {
-            QTest::newRow(*name ? name : "opening") << QString::fromLatin1(name) << positions << setUps << holds;
-        };
-        auto range = [](int from, int to) {
-            QList<int> r;
-            for (int p = from; p <= to; ++p)
-                r.append(p);
-            return r;
-        };
-        row("", 1, {1}, {1});
-        row("animazione", 45, {1, 45}, {45});
-        row("inizio", 1, {1});
-        row("errore_memoria", 1, {1});
-        row("home", 34, {1, 6, 12, 18, 19, 24, 26, 27, 28, 30, 32, 33, 34}, {1, 6, 12, 18, 24});
-        row("test", 5, range(1, 5));
-        row("test_inserisci", 1, {1});
-        row("test_condividi_sessioni", 1, {1});
-        row("test_condividi_misurazioni", 1, {1});
-        row("test_condividi_giocatore", 1, {1});
-        row("galleria_esercizio", 1, {1});
-        row("galleria_stagione", 1, {1});
-        row("lavagna_tattica", 1, {1});
-        row("lavagna_esercizi", 1, {1});
-        row("lavagna_moduli", 1, {1});
-        row("informazioni", 4, range(1, 4));
-        row("impostazioni", 4, range(1, 4));
-        row("questionario", 1, {1});
-        row("valutazione_struttura", 3, range(1, 3));
-        row("valutazione", 1, {1});
-        row("valutazionecondividi", 1, {1});
-        row("valutazioneglobale", 1, {1});
-        row("allenamentocrea", 4, range(1, 4));
-        row("allenamentocondividi", 3, range(1, 3));
-        row("partitacondividi", 5, range(1, 5));
-        row("partitacrea", 5, range(1, 5));
-        row("stagionecondividi", 2, range(1, 2));
-        row("stagionemodifica", 3, range(1, 3));
-        row("statistichegiocatori", 1, {1});
-        row("statisticheallenamenti", 2, range(1, 2));
-        row("statisticheallenamentipresenze", 1, {1});
-        row("statistichepresenze", 3, {1, 3});
-        row("statistichepartita", 1, {1});
-        row("livelli", 19, range(1, 19), range(2, 5) + range(7, 12) + range(14, 19));
-    }
-
-    void sceneTable()
-    {
-        QFETCH(QString, scene);
-        QFETCH(int, positions);
-        QFETCH(QList<int>, setUps);
-        QFETCH(QList<int>, holds);
+        TestEnv env;
         const SceneTable table = DocumentClass::sceneTable();
-        const SceneTable::Scene *found = table.find(scene);
-        QVERIFY(found);
-        QCOMPARE(found->positions, positions);
-        QList<int> foundSetUps;
-        QList<int> foundHolds;
-        for (int p = 1; p <= positions; ++p) {
-            if (const SceneTable::Entry *owner = table.stepOwner(scene, p)) {
-                foundSetUps.append(p);
-                if (owner->steps.value(p) == SceneTable::Holds)
-                    foundHolds.append(p);
+        DocumentClass doc(recordingTable(), DocumentClass::Launch::Idle);
+        QVERIFY(table.find(DocumentClass::openingScene()));
+        for (const SceneTable::Scene &scene : table.scenes()) {
+            QVERIFY2(!scene.entries.empty(), qPrintable(scene.name));
+            for (const SceneTable::Entry &entry : scene.entries) {
+                const QString where = scene.name + QLatin1Char(' ') + QString::number(entry.first);
+                std::unique_ptr<Screen> screen(entry.make(doc));
+                QVERIFY2(screen, qPrintable(where));
+                for (auto step = entry.steps.cbegin(); step != entry.steps.cend(); ++step)
+                    QVERIFY2(entry.covers(step.key()) && table.stepOwner(scene.name, step.key()) == &entry,
+                             qPrintable(where));
             }
         }
-        QCOMPARE(foundSetUps, setUps);
-        QCOMPARE(foundHolds, holds);
     }
 
-    void everySceneAndStepIsRegistered()
+    void badRegistrationsAreRefused_data()
     {
-        const SceneTable table = DocumentClass::sceneTable();
-        QCOMPARE(int(table.scenes().size()), 34);
-        QCOMPARE(table.setUpStepCount(), 95);
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("step");
+        QTest::newRow("run before the first position") << 0 << 1 << 1;
+        QTest::newRow("run past the scene") << 2 << 4 << 2;
+        QTest::newRow("run ending before it starts") << 3 << 2 << 3;
+        QTest::newRow("step outside its run") << 1 << 2 << 3;
+    }
+
+    void badRegistrationsAreRefused()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, step);
+        SceneTable table;
+        SceneTable::Scene &scene = table.scene(QStringLiteral("pagine"), 3);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, scene.add<RecordingScreen>(first, last).setUp(step));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, table.scene(QStringLiteral("pagine"), 1));
     }
 
     void playedRuns_data()

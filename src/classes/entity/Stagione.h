@@ -12,7 +12,7 @@
 
 // A season: one team of one club in one category from a start year, with its players when they were
 // read. Owns the season's picture folder under the pictures root, its team photo and its logo.
-// Built by DaoStagione; the open season lives in the session under "cur_stagione".
+// Built by DaoStagione; the open season lives in the session under SessionKeys::CUR_STAGIONE.
 class Stagione
 {
 public:

@@ -12,7 +12,7 @@
 
 // A season's physical-test record: the set-up of the four tests (VEL, RV, PA, FOR), the bounds that
 // turn a measure into a vote, the season's test sessions and the vote range of the configuration.
-// Built by DaoTest; the test screens keep it in the session under "test" and change it through its
+// Built by DaoTest; the test screens keep it in the session under SessionKeys::TEST and change it through its
 // set-and-save operations, which write the database first and follow it only on success.
 class Test
 {

@@ -4,6 +4,7 @@
 #include "DocumentClass.h"
 #include "HomeScreen.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "styles/OrvaldaStyle.h"
 
 #include <QPainter>
@@ -71,7 +72,7 @@ void HomeMenu::apri(const QString &scene, int position)
 
 bool HomeMenu::stagioneCaricata()
 {
-    if (App::getSession().exists(QStringLiteral("cur_stagione")))
+    if (App::getSession().exists(SessionKeys::CUR_STAGIONE))
         return true;
     App::ok_popup(HomeScreen::PRIMA_LA_STAGIONE, doc().popupLayer());
     return false;

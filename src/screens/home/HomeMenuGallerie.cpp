@@ -1,6 +1,7 @@
 #include "HomeMenuGallerie.h"
 
 #include "DocumentClass.h"
+#include "screens/SceneNames.h"
 
 HomeMenuGallerie::HomeMenuGallerie(DocumentClass &window)
     : HomeMenu(window, HomeArt::Icon::Galleria, QStringLiteral("Galleria"), 2)
@@ -21,12 +22,12 @@ void HomeMenuGallerie::setUp(int)
 
 void HomeMenuGallerie::apri_galleria_lavagne()
 {
-    apri(QStringLiteral("galleria_esercizio"), 1);
+    apri(SceneNames::GALLERIA_ESERCIZIO, 1);
 }
 
 void HomeMenuGallerie::apri_galleria_stagione()
 {
     if (!stagioneCaricata())
         return;
-    apri(QStringLiteral("galleria_stagione"), 1);
+    apri(SceneNames::GALLERIA_STAGIONE, 1);
 }

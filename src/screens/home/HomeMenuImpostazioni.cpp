@@ -1,6 +1,7 @@
 #include "HomeMenuImpostazioni.h"
 
 #include "DocumentClass.h"
+#include "screens/SceneNames.h"
 
 HomeMenuImpostazioni::HomeMenuImpostazioni(DocumentClass &window)
     : HomeMenu(window, HomeArt::Icon::Impostazioni, QStringLiteral("Impostazioni"), 4)
@@ -25,20 +26,20 @@ void HomeMenuImpostazioni::setUp(int)
 
 void HomeMenuImpostazioni::impo_screen()
 {
-    apri(QStringLiteral("impostazioni"), 1);
+    apri(SceneNames::IMPOSTAZIONI, 1);
 }
 
 void HomeMenuImpostazioni::impo_mister()
 {
-    apri(QStringLiteral("impostazioni"), 2);
+    apri(SceneNames::IMPOSTAZIONI, 2);
 }
 
 void HomeMenuImpostazioni::impo_test()
 {
-    apri(QStringLiteral("impostazioni"), 3);
+    apri(SceneNames::IMPOSTAZIONI, 3);
 }
 
 void HomeMenuImpostazioni::impo_backup()
 {
-    apri(QStringLiteral("impostazioni"), 4);
+    apri(SceneNames::IMPOSTAZIONI, 4);
 }

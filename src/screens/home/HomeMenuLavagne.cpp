@@ -1,6 +1,7 @@
 #include "HomeMenuLavagne.h"
 
 #include "DocumentClass.h"
+#include "screens/SceneNames.h"
 
 HomeMenuLavagne::HomeMenuLavagne(DocumentClass &window)
     : HomeMenu(window, HomeArt::Icon::Lavagne, QStringLiteral("Lavagne"), 3)
@@ -22,15 +23,15 @@ void HomeMenuLavagne::setUp(int)
 
 void HomeMenuLavagne::schemi()
 {
-    apri(QStringLiteral("lavagna_esercizi"), 1);
+    apri(SceneNames::LAVAGNA_ESERCIZI, 1);
 }
 
 void HomeMenuLavagne::lavagna()
 {
-    apri(QStringLiteral("lavagna_tattica"), 1);
+    apri(SceneNames::LAVAGNA_TATTICA, 1);
 }
 
 void HomeMenuLavagne::moduli()
 {
-    apri(QStringLiteral("lavagna_moduli"), 1);
+    apri(SceneNames::LAVAGNA_MODULI, 1);
 }

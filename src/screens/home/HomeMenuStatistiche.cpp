@@ -1,6 +1,7 @@
 #include "HomeMenuStatistiche.h"
 
 #include "DocumentClass.h"
+#include "screens/SceneNames.h"
 
 HomeMenuStatistiche::HomeMenuStatistiche(DocumentClass &window)
     : HomeMenu(window, HomeArt::Icon::Statistiche, QStringLiteral("Statistiche"), 5)
@@ -28,25 +29,25 @@ void HomeMenuStatistiche::setUp(int)
 
 void HomeMenuStatistiche::stati_gioc()
 {
-    apri(QStringLiteral("statistichegiocatori"), 1);
+    apri(SceneNames::STATISTICHEGIOCATORI, 1);
 }
 
 void HomeMenuStatistiche::stati_all()
 {
-    apri(QStringLiteral("statisticheallenamenti"), 1);
+    apri(SceneNames::STATISTICHEALLENAMENTI, 1);
 }
 
 void HomeMenuStatistiche::stati_part()
 {
-    apri(QStringLiteral("statistichepartita"), 1);
+    apri(SceneNames::STATISTICHEPARTITA, 1);
 }
 
 void HomeMenuStatistiche::stati_schede()
 {
-    apri(QStringLiteral("statistichepresenze"), 1);
+    apri(SceneNames::STATISTICHEPRESENZE, 1);
 }
 
 void HomeMenuStatistiche::stati_presenze()
 {
-    apri(QStringLiteral("statisticheallenamentipresenze"), 1);
+    apri(SceneNames::STATISTICHEALLENAMENTIPRESENZE, 1);
 }

@@ -4,7 +4,9 @@
 #include "DocumentClass.h"
 #include "HomeScreen.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "entity/Test.h"
+#include "screens/SceneNames.h"
 
 HomeMenuTest::HomeMenuTest(DocumentClass &window)
     : HomeMenu(window, HomeArt::Icon::Test, QStringLiteral("Test fisici"), 5)
@@ -34,7 +36,7 @@ void HomeMenuTest::personalizza()
 {
     if (!stagioneCaricata())
         return;
-    apri(QStringLiteral("test"), 1);
+    apri(SceneNames::TEST, 1);
 }
 
 void HomeMenuTest::velo()
@@ -60,12 +62,12 @@ void HomeMenuTest::parametri(int page)
 {
     if (!stagioneCaricata())
         return;
-    apri(QStringLiteral("test"), 1);
+    apri(SceneNames::TEST, 1);
     // Without the current season's record in the session the page is not shown, and the window
     // stays where the sessions screen left it.
-    const QVariant record = App::getSession().get(QStringLiteral("test"));
+    const QVariant record = App::getSession().get(SessionKeys::TEST);
     const std::optional<Stagione> season = HomeScreen::stagioneCorrente();
     if (!record.canConvert<Test>() || !season || record.value<Test>().get_id_stag() != season->getId())
         return;
-    apri(QStringLiteral("test"), page);
+    apri(SceneNames::TEST, page);
 }

@@ -1,6 +1,7 @@
 #include "HomeMenuValutazioni.h"
 
 #include "DocumentClass.h"
+#include "screens/SceneNames.h"
 
 HomeMenuValutazioni::HomeMenuValutazioni(DocumentClass &window)
     : HomeMenu(window, HomeArt::Icon::Valutazioni, QStringLiteral("Valutazioni"), 3)
@@ -25,15 +26,15 @@ void HomeMenuValutazioni::creavaluta()
 {
     if (!stagioneCaricata())
         return;
-    apri(QStringLiteral("valutazione_struttura"), 3);
+    apri(SceneNames::VALUTAZIONE_STRUTTURA, 3);
 }
 
 void HomeMenuValutazioni::personalizza()
 {
-    apri(QStringLiteral("valutazione_struttura"), 2);
+    apri(SceneNames::VALUTAZIONE_STRUTTURA, 2);
 }
 
 void HomeMenuValutazioni::personalizza1()
 {
-    apri(QStringLiteral("valutazione_struttura"), 1);
+    apri(SceneNames::VALUTAZIONE_STRUTTURA, 1);
 }

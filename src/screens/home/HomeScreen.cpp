@@ -11,8 +11,10 @@
 #include "PhotoLoader.h"
 #include "SeasonBar.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "Version.h"
+#include "screens/SceneNames.h"
 #include "screens/library/LivelliScreen.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupLayer.h"
@@ -22,8 +24,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-
-const QString HomeScreen::SCENE = QStringLiteral("home");
 
 namespace {
 // Positions of the scene `home`.
@@ -139,7 +139,7 @@ HomeScreen::~HomeScreen()
 std::optional<Stagione> HomeScreen::stagioneCorrente()
 {
     const Session &session = App::getSession();
-    const QString key = QStringLiteral("cur_stagione");
+    const QString &key = SessionKeys::CUR_STAGIONE;
     if (!session.exists(key))
         return std::nullopt;
     const QVariant value = session.get(key);
@@ -270,14 +270,14 @@ void HomeScreen::positionShown(int position)
 
 void HomeScreen::toggle(int position, int playFrom)
 {
-    if (doc().currentScene() == SCENE && doc().currentPosition() == position) {
-        doc().showPosition(SCENE, Home);
+    if (doc().currentScene() == SceneNames::HOME && doc().currentPosition() == position) {
+        doc().showPosition(SceneNames::HOME, Home);
         return;
     }
     if (playFrom > 0)
-        doc().play(SCENE, playFrom);
+        doc().play(SceneNames::HOME, playFrom);
     else
-        doc().showPosition(SCENE, position);
+        doc().showPosition(SceneNames::HOME, position);
 }
 
 void HomeScreen::allenamento()
@@ -334,14 +334,14 @@ void HomeScreen::top_stagione()
 {
     // At `home` 1 the play runs on through the slide to the seasons panel; from any other position
     // it enters `home` 1, which holds at once.
-    doc().play(SCENE, Home);
+    doc().play(SceneNames::HOME, Home);
 }
 
 // --- Squad, level, exit ----------------------------------------------------------------------------
 
 void HomeScreen::stagione()
 {
-    if (!App::getSession().exists(QStringLiteral("cur_stagione"))) {
+    if (!App::getSession().exists(SessionKeys::CUR_STAGIONE)) {
         App::ok_popup(PRIMA_LA_STAGIONE, stageForMessages());
         return;
     }
@@ -351,8 +351,8 @@ void HomeScreen::stagione()
 // The squad editor reads what the season form prepares, so the form is entered first.
 void HomeScreen::open_stagione()
 {
-    doc().showPosition(QStringLiteral("stagionemodifica"), 2);
-    doc().showPosition(QStringLiteral("stagionemodifica"), 3);
+    doc().showPosition(SceneNames::STAGIONEMODIFICA, 2);
+    doc().showPosition(SceneNames::STAGIONEMODIFICA, 3);
 }
 
 void HomeScreen::load_livello()

@@ -29,8 +29,6 @@ class HomeScreen : public Screen
 {
     Q_OBJECT
 public:
-    static const QString SCENE;
-
     static inline const QString ERRORE_FOTO_SQUADRA = QStringLiteral("Errore durante il caricamento dell'imgSquadra");
     static inline const QString ERRORE_FOTO_MISTER = QStringLiteral("Errore durante il caricamento dell'imgMister");
     static inline const QString ERRORE_ELIMINA_MISTER =

@@ -1,10 +1,7 @@
 #include "HomeMenuInfo.h"
 
 #include "DocumentClass.h"
-
-namespace {
-const QString Pages = QStringLiteral("informazioni");
-} // namespace
+#include "screens/SceneNames.h"
 
 HomeMenuInfo::HomeMenuInfo(DocumentClass &window) : HomeMenu(window, HomeArt::Icon::Info, QStringLiteral("Info"), 4)
 {
@@ -28,20 +25,20 @@ void HomeMenuInfo::setUp(int)
 
 void HomeMenuInfo::infoapp()
 {
-    apri(Pages, 1);
+    apri(SceneNames::INFORMAZIONI, 1);
 }
 
 void HomeMenuInfo::usoapp()
 {
-    apri(Pages, 2);
+    apri(SceneNames::INFORMAZIONI, 2);
 }
 
 void HomeMenuInfo::pulsa()
 {
-    apri(Pages, 3);
+    apri(SceneNames::INFORMAZIONI, 3);
 }
 
 void HomeMenuInfo::homeapp()
 {
-    apri(Pages, 4);
+    apri(SceneNames::INFORMAZIONI, 4);
 }

@@ -3,6 +3,7 @@
 #include "DocumentClass.h"
 #include "Platform.h"
 #include "WebLinks.h"
+#include "screens/SceneNames.h"
 
 namespace {
 constexpr int RowGap = 12;
@@ -68,11 +69,11 @@ void HomeMenuVisitaci::privacy()
 
 void HomeMenuVisitaci::questionario()
 {
-    apri(QStringLiteral("questionario"), 1);
+    apri(SceneNames::QUESTIONARIO, 1);
 }
 
 void HomeMenuVisitaci::visit(const QUrl &url)
 {
     Platform::instance().openUrl(url);
-    doc().showPosition(QStringLiteral("home"), 1);
+    doc().showPosition(SceneNames::HOME, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "DocumentClass.h"
 #include "Version.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/ContentPageView.h"
 #include "widgets/PageBand.h"
@@ -44,6 +45,6 @@ void InformazioniScreen::setUp(int)
 
 void InformazioniScreen::torna_menu_info()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
-    doc().showPosition(QStringLiteral("home"), InfoMenu);
+    doc().showPosition(SceneNames::HOME, 1);
+    doc().showPosition(SceneNames::HOME, InfoMenu);
 }

@@ -3,6 +3,7 @@
 #include "DocumentClass.h"
 #include "Platform.h"
 #include "WebLinks.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/ContentPageView.h"
 #include "widgets/PageBand.h"
@@ -80,6 +81,6 @@ void QuestionarioScreen::non_interessa()
 
 void QuestionarioScreen::tornaMenuLink()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
-    doc().showPosition(QStringLiteral("home"), LinksMenu);
+    doc().showPosition(SceneNames::HOME, 1);
+    doc().showPosition(SceneNames::HOME, LinksMenu);
 }

@@ -2,6 +2,7 @@
 
 #include "DocumentClass.h"
 #include "Symbols.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/ContentPageView.h"
 #include "widgets/PageBand.h"
@@ -12,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Scene = QStringLiteral("livelli");
 
 constexpr int Top = PageBand::HEIGHT + 20;
 constexpr int Margin = 24;
@@ -59,7 +59,7 @@ void LivelliScreen::load_livello(DocumentClass &window)
 {
     if (!window.stag)
         return;
-    window.showPosition(Scene, menuPosition(window.stag->getLivello()));
+    window.showPosition(SceneNames::LIVELLI, menuPosition(window.stag->getLivello()));
 }
 
 LivelliScreen::LivelliScreen(DocumentClass &window, int livello, const QString &contentFile, const QString &suffix,
@@ -135,15 +135,15 @@ void LivelliScreen::positionShown(int position)
 
 void LivelliScreen::openTopic(int index)
 {
-    doc().showPosition(Scene, m_menu + 1 + index);
+    doc().showPosition(SceneNames::LIVELLI, m_menu + 1 + index);
 }
 
 void LivelliScreen::openLevel(int livello)
 {
-    doc().showPosition(Scene, menuPosition(livello));
+    doc().showPosition(SceneNames::LIVELLI, menuPosition(livello));
 }
 
 void LivelliScreen::leave()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
+    doc().showPosition(SceneNames::HOME, 1);
 }

@@ -5,6 +5,7 @@
 #include "DocumentClass.h"
 #include "OrologioPartite.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoPartita.h"
@@ -32,7 +33,6 @@ namespace {
 
 using Scelte = QList<std::pair<QString, int>>;
 
-const QString CurPartita = QStringLiteral("cur_partita");
 const QString LastNumGioc = QStringLiteral("last_part_num_gioc");
 
 QString dueCifre(int n)
@@ -217,12 +217,14 @@ void PartitaHeaderScreen::setUp(int)
     fillChoiceLists();
 
     d.modified_header = false;
-    const QString curStagione = QStringLiteral("cur_stagione");
-    d.stagione =
-        session.exists(curStagione) ? std::optional<Stagione>(session.value<Stagione>(curStagione)) : std::nullopt;
+    d.stagione = session.exists(SessionKeys::CUR_STAGIONE)
+                     ? std::optional<Stagione>(session.value<Stagione>(SessionKeys::CUR_STAGIONE))
+                     : std::nullopt;
     const Stagione stagione = d.stagione.value_or(Stagione());
     const std::optional<Partita> salvata =
-        session.exists(CurPartita) ? std::optional<Partita>(session.value<Partita>(CurPartita)) : std::nullopt;
+        session.exists(SessionKeys::CUR_PARTITA)
+            ? std::optional<Partita>(session.value<Partita>(SessionKeys::CUR_PARTITA))
+            : std::nullopt;
     d.modified = false;
     is_par_in_casa = true;
     m_oggi = OrologioPartite::adesso().date();
@@ -230,7 +232,7 @@ void PartitaHeaderScreen::setUp(int)
     showPrompt(campoLuogo, PROMPT_LUOGO, salvata ? salvata->getLuogo() : QString());
     showPrompt(ritrovo_presso_tf, PROMPT_RITROVO, salvata ? salvata->getRitrovoLuogo() : QString());
 
-    m_frame->fillHeading(stagione, session.get(QStringLiteral("cognomemister"), QString()).toString());
+    m_frame->fillHeading(stagione, session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
     wireTabs();
     m_locked = !salvata;
 

@@ -5,6 +5,8 @@
 #include "PartitaCreaFrame.h"
 #include "PartitaHeaderScreen.h"
 #include "Session.h"
+#include "SessionKeys.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_no_annulla.h"
 
@@ -61,7 +63,6 @@ const Regola &regola(int tab)
     return Regole[qBound(1, tab, PartitaCreaFrame::TABS) - 1];
 }
 
-const QString CurPartita = QStringLiteral("cur_partita");
 const QString MsgSalvata = QStringLiteral("Partita salvata con successo");
 
 } // namespace
@@ -136,8 +137,8 @@ void PartitaTabScreen::esci_partita()
 {
     if (!exitAsks()) {
         // Nothing to save: back to the matches list, with the match still current.
-        doc().showPosition(QStringLiteral("home"), 1);
-        doc().showPosition(QStringLiteral("home"), 18);
+        doc().showPosition(SceneNames::HOME, 1);
+        doc().showPosition(SceneNames::HOME, 18);
         return;
     }
     QPointer<PartitaTabScreen> self(this);
@@ -169,22 +170,22 @@ void PartitaTabScreen::salva_ed_esci_partita()
 
 void PartitaTabScreen::esci_da_creapartita()
 {
-    App::getSession().remove(CurPartita);
-    doc().showPosition(QStringLiteral("home"), 1);
+    App::getSession().remove(SessionKeys::CUR_PARTITA);
+    doc().showPosition(SceneNames::HOME, 1);
 }
 
 void PartitaTabScreen::condividi_partita()
 {
     const int page = regola(m_tab).report;
     if (page > 0)
-        doc().showPosition(QStringLiteral("partitacondividi"), page);
+        doc().showPosition(SceneNames::PARTITACONDIVIDI, page);
 }
 
 void PartitaTabScreen::dopoSalvataggio(const Partita &letta)
 {
     DocumentClass &d = doc();
     d.cur_par = letta;
-    App::getSession().set(CurPartita, QVariant::fromValue(letta));
+    App::getSession().set(SessionKeys::CUR_PARTITA, QVariant::fromValue(letta));
     d.modified = false;
     if (regola(m_tab).scriveHeader)
         d.modified_header = false;

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "dao/DaoPartita.h"
 
 #include <QDebug>
@@ -20,8 +21,8 @@ void PartitaTabVuoto::setUp(int)
     // The result tab works on the copy the tab before it left; the others take a fresh one.
     if (tab() != 5) {
         const Session &session = App::getSession();
-        if (session.exists(QStringLiteral("cur_partita")))
-            d.cur_par = session.value<Partita>(QStringLiteral("cur_partita")).clone();
+        if (session.exists(SessionKeys::CUR_PARTITA))
+            d.cur_par = session.value<Partita>(SessionKeys::CUR_PARTITA).clone();
     }
     d.modified = false;
     wireFlowButtons();

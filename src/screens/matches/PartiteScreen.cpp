@@ -5,9 +5,11 @@
 #include "OrologioPartite.h"
 #include "PartitaLineGui.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "dao/DaoPartita.h"
 #include "entity/Stagione.h"
 #include "gui/TouchList.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
 
@@ -89,7 +91,7 @@ PartiteScreen::PartiteScreen(DocumentClass &window) : Screen(window)
 
 void PartiteScreen::setUp(int)
 {
-    const Stagione stagione = App::getSession().value<Stagione>(QStringLiteral("cur_stagione"));
+    const Stagione stagione = App::getSession().value<Stagione>(SessionKeys::CUR_STAGIONE);
     id_stag = stagione.getId();
     m_stagione->setText(id_stag >= 0 ? stagione.getSocieta() + QStringLiteral("  ·  ") + stagione.getAnnoFull()
                                      : QString());
@@ -173,8 +175,8 @@ void PartiteScreen::handlePartSelected(TouchListItem *item)
 
 void PartiteScreen::goto_creapart()
 {
-    App::getSession().set(QStringLiteral("cur_partita"), QVariant());
-    doc().showPosition(QStringLiteral("partitacrea"), 1);
+    App::getSession().set(SessionKeys::CUR_PARTITA, QVariant());
+    doc().showPosition(SceneNames::PARTITACREA, 1);
 }
 
 void PartiteScreen::modifica_partita()
@@ -182,8 +184,8 @@ void PartiteScreen::modifica_partita()
     if (!scelta_item_p)
         return;
     const std::optional<Partita> partita = DaoPartita::getPartitaById(scelta_item_p->getPartita().getId_Partita());
-    App::getSession().set(QStringLiteral("cur_partita"), partita ? QVariant::fromValue(*partita) : QVariant());
-    doc().showPosition(QStringLiteral("partitacrea"), 1);
+    App::getSession().set(SessionKeys::CUR_PARTITA, partita ? QVariant::fromValue(*partita) : QVariant());
+    doc().showPosition(SceneNames::PARTITACREA, 1);
 }
 
 void PartiteScreen::cancella_partita()

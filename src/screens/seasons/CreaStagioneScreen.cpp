@@ -4,9 +4,11 @@
 #include "DocumentClass.h"
 #include "SeasonForm.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoStagione.h"
+#include "screens/SceneNames.h"
 #include "screens/shell/ShellBackdrop.h"
 #include "tools/Popup_ok.h"
 #include "tools/popup_categoria.h"
@@ -114,7 +116,7 @@ void CreaStagioneScreen::ok_scelta_categoria()
 void CreaStagioneScreen::annulla_crea_nuova_stagione()
 {
     doc().template_stagione.reset();
-    doc().showPosition(QStringLiteral("home"), 1);
+    doc().showPosition(SceneNames::HOME, 1);
 }
 
 void CreaStagioneScreen::crea_nuova_stagione()
@@ -134,7 +136,7 @@ void CreaStagioneScreen::crea_nuova_stagione()
         (new Popup_ok(MSG_ERRORE))->addTo(doc().popupLayer());
         return;
     }
-    App::getSession().set(QStringLiteral("cur_stagione"), QVariant::fromValue(*stagione));
+    App::getSession().set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(*stagione));
     DaoConfig::set_config(QStringLiteral("stagione_open"), QString::number(stagione->getId()));
     doc().showPosition(3);
 }

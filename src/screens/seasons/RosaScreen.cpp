@@ -5,18 +5,19 @@
 #include "RosaGrid.h"
 #include "RosaModel.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "dao/DaoGiocatore.h"
 #include "entity/Stagione.h"
 #include "gui/UpinsertGiocGui.h"
-#include "screens/home/ElidingLabel.h"
+#include "screens/SceneNames.h"
 #include "styles/CustomRowColors.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/ImgUtility.h"
+#include "widgets/SeasonHeading.h"
 
 #include <QDateTime>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -26,14 +27,11 @@
 
 namespace {
 
-const QString CurStagione = QStringLiteral("cur_stagione");
-
 constexpr int Left = RosaScreen::GRID_X;
 constexpr int Right = Left + RosaGrid::WIDTH;
-constexpr int HeadingHeight = 92;
 // The heading, the buttons and the caption end here: the top right corner is the player photo's.
 constexpr int BandRight = 1015;
-constexpr int ButtonsTop = HeadingHeight + 16;
+constexpr int ButtonsTop = SeasonHeading::HEIGHT + 20;
 constexpr int ButtonHeight = 72;
 constexpr int ButtonGap = 14;
 constexpr int CaptionTop = ButtonsTop + ButtonHeight + 6;
@@ -69,35 +67,11 @@ QWidget *legenda(const QString &text, int attivo, QWidget *parent)
 
 RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
 {
-    auto *testata = new QFrame(this);
-    testata->setObjectName(QStringLiteral("testata_rosa"));
-    testata->setGeometry(0, 0, DocumentClass::STAGE_WIDTH, HeadingHeight);
-    const QColor suScuro = OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark);
-    campoSocieta = new ElidingLabel(testata, 30, true, suScuro);
-    campoSocieta->setObjectName(QStringLiteral("campoSocieta"));
-    campoSocieta->setGeometry(Left, 12, 640, 40);
-    campoAnnoStagione = new QLabel(testata);
-    campoAnnoStagione->setObjectName(QStringLiteral("campoAnnoStagione"));
-    campoCategoria = new QLabel(testata);
-    campoCategoria->setObjectName(QStringLiteral("campoCategoria"));
-    auto *stagioneRiga = new QWidget(testata);
-    auto *stagioneLayout = new QHBoxLayout(stagioneRiga);
-    stagioneLayout->setContentsMargins(0, 0, 0, 0);
-    stagioneLayout->setSpacing(18);
-    stagioneLayout->addWidget(campoAnnoStagione);
-    stagioneLayout->addWidget(campoCategoria);
-    stagioneLayout->addStretch(1);
-    stagioneRiga->setGeometry(Left, 52, 640, 30);
-
-    auto *misterCaption = new QLabel(QStringLiteral("Mister"), testata);
-    misterCaption->setObjectName(QStringLiteral("mister_caption"));
-    misterCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    misterCaption->setGeometry(BandRight - 300, 14, 300, 24);
-    campoMister = new ElidingLabel(testata, 26, true, suScuro);
-    campoMister->setObjectName(QStringLiteral("campoMister"));
-    campoMister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    campoMister->setTextInteractionFlags(Qt::NoTextInteraction);
-    campoMister->setGeometry(BandRight - 300, 40, 300, 36);
+    m_heading = new SeasonHeading(this, BandRight);
+    campoSocieta = m_heading->societa();
+    campoAnnoStagione = m_heading->stagione();
+    campoCategoria = m_heading->categoria();
+    campoMister = m_heading->mister();
 
     ins_giocmod_btn = OrvaldaStyle::button(QStringLiteral("ins_giocmod_btn"), QStringLiteral("Nuovo\ngiocatore"),
                                            OrvaldaStyle::Variant::Confirm, this);
@@ -158,21 +132,18 @@ QString RosaScreen::messaggioLimite(int limite)
 void RosaScreen::setUp(int)
 {
     Session &session = App::getSession();
-    if (!session.exists(CurStagione)) {
+    if (!session.exists(SessionKeys::CUR_STAGIONE)) {
         // Nothing to edit without a season: the home screen says what to do.
         doc().template_stagione.reset();
-        doc().showPosition(QStringLiteral("home"), 1);
+        doc().showPosition(SceneNames::HOME, 1);
         return;
     }
-    const auto stagione = session.value<Stagione>(CurStagione);
+    const auto stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
     doc().stagione = stagione;
     // Every change is written at once: nothing here is ever left unsaved.
     doc().modified = false;
     m_idStagione = stagione.getId();
-    campoSocieta->setText(stagione.getSocieta());
-    campoAnnoStagione->setText(stagione.getAnnoFull());
-    campoCategoria->setText(stagione.getNomeCategoria());
-    campoMister->setText(App::get_mister());
+    m_heading->fill(stagione, App::get_mister());
 
     const bool conModello = doc().template_stagione.has_value();
     rosa->setRighe(righe(stagione));
@@ -370,22 +341,22 @@ void RosaScreen::setAttivo(int attivo, const QString &senzaSelezione)
 
 void RosaScreen::condividi_stagione()
 {
-    if (App::getSession().exists(CurStagione))
-        doc().showPosition(QStringLiteral("stagionecondividi"), 1);
+    if (App::getSession().exists(SessionKeys::CUR_STAGIONE))
+        doc().showPosition(SceneNames::STAGIONECONDIVIDI, 1);
 }
 
 void RosaScreen::esci_rosa()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
+    doc().showPosition(SceneNames::HOME, 1);
 }
 
 void RosaScreen::rileggi_giocatori()
 {
     Session &session = App::getSession();
-    if (!session.exists(CurStagione))
+    if (!session.exists(SessionKeys::CUR_STAGIONE))
         return;
-    auto stagione = session.value<Stagione>(CurStagione);
+    auto stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
     stagione.reload_giocatori();
-    session.set(CurStagione, QVariant::fromValue(stagione));
+    session.set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(stagione));
     doc().stagione = stagione;
 }

@@ -3,10 +3,12 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoStagione.h"
 #include "gui/StagioneLineGui.h"
 #include "gui/TouchList.h"
+#include "screens/SceneNames.h"
 #include "screens/home/HomeArt.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
@@ -17,7 +19,6 @@
 #include <QPushButton>
 
 namespace {
-const QString CurStagione = QStringLiteral("cur_stagione");
 const QString StagioneOpen = QStringLiteral("stagione_open");
 
 constexpr int Pad = 24;
@@ -126,9 +127,9 @@ void StagioniScreen::carica_stagione()
         return;
     const int id = scelta_stagione->getStagione().getId();
     Session &session = App::getSession();
-    const auto current = session.value<Stagione>(CurStagione);
-    if (session.exists(CurStagione) && current.getId() == id) {
-        doc().showPosition(QStringLiteral("home"), 1);
+    const auto current = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
+    if (session.exists(SessionKeys::CUR_STAGIONE) && current.getId() == id) {
+        doc().showPosition(SceneNames::HOME, 1);
         return;
     }
     const std::optional<Stagione> stagione = DaoStagione::getStagioneById(id);
@@ -138,16 +139,16 @@ void StagioniScreen::carica_stagione()
         scelta_stagione = nullptr;
         return;
     }
-    session.set(CurStagione, QVariant::fromValue(*stagione));
+    session.set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(*stagione));
     // The physical-test record belonged to the season that was current.
-    session.set(QStringLiteral("test"), QVariant());
+    session.set(SessionKeys::TEST, QVariant());
     DaoConfig::set_config(StagioneOpen, QString::number(id));
-    doc().showPosition(QStringLiteral("home"), 1);
+    doc().showPosition(SceneNames::HOME, 1);
 }
 
 void StagioniScreen::crea_stagione()
 {
-    doc().showPosition(QStringLiteral("stagionemodifica"), 1);
+    doc().showPosition(SceneNames::STAGIONEMODIFICA, 1);
 }
 
 void StagioniScreen::cancella_stagione()
@@ -167,10 +168,10 @@ void StagioniScreen::cancella_stagione()
 void StagioniScreen::elimina(int id)
 {
     Session &session = App::getSession();
-    if (session.exists(CurStagione) && session.value<Stagione>(CurStagione).getId() == id) {
-        session.set(CurStagione, QVariant());
+    if (session.exists(SessionKeys::CUR_STAGIONE) && session.value<Stagione>(SessionKeys::CUR_STAGIONE).getId() == id) {
+        session.set(SessionKeys::CUR_STAGIONE, QVariant());
         DaoConfig::set_config(StagioneOpen, QStringLiteral("-1"));
     }
     DaoStagione::eliminaStagioneById(id);
-    doc().showPosition(QStringLiteral("home"), 1);
+    doc().showPosition(SceneNames::HOME, 1);
 }

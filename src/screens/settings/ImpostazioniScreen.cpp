@@ -5,6 +5,7 @@
 #include "impo_database_mc.h"
 #include "impo_mister_mc.h"
 #include "impo_screenshot_mc.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/PageBand.h"
 
@@ -65,6 +66,6 @@ void ImpostazioniScreen::setUp(int)
 
 void ImpostazioniScreen::back()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
-    doc().showPosition(QStringLiteral("home"), 34);
+    doc().showPosition(SceneNames::HOME, 1);
+    doc().showPosition(SceneNames::HOME, 34);
 }

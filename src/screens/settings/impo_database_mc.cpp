@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Version.h"
 #include "popup_browser_apri.h"
 #include "popup_browser_salva.h"
@@ -313,6 +314,6 @@ void impo_database_mc::install(RestoreCopy &copy, bool migrated)
         return;
     }
     if (migrated)
-        App::getSession().set(QStringLiteral("cur_stagione"), QVariant());
+        App::getSession().set(SessionKeys::CUR_STAGIONE, QVariant());
     App::ok_popup(MsgDone, popups(), FINAL_MESSAGE_WIDTH, [] { App::exit(); });
 }

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Transaction.h"
 #include "dao/DaoConfig.h"
 #include "styles/OrvaldaStyle.h"
@@ -97,7 +98,7 @@ bool impo_mister_mc::save_name(const QString &cognome, const QString &nome)
         return false;
     }
     Session &session = App::getSession();
-    session.set(CognomeKey, cognome);
-    session.set(NomeKey, nome);
+    session.set(SessionKeys::COGNOMEMISTER, cognome);
+    session.set(SessionKeys::NOMEMISTER, nome);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "DocumentClass.h"
 #include "IntroPicture.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 
 #include <QPushButton>
@@ -40,5 +41,5 @@ void AnimazioneScreen::setUp(int position)
 void AnimazioneScreen::fine_animazione()
 {
     timer_animazione.stop();
-    doc().showPosition(QStringLiteral("inizio"), 1);
+    doc().showPosition(SceneNames::INIZIO, 1);
 }

@@ -3,9 +3,11 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "ShellBackdrop.h"
 #include "ShellPanel.h"
 #include "dao/DaoConfig.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 
 #include <QLabel>
@@ -62,9 +64,9 @@ void InizioScreen::setUp(int)
     cognome_mister = DaoConfig::get_config(CognomeKey);
     if (!nome_mister.isNull()) {
         Session &session = App::getSession();
-        session.set(NomeKey, nome_mister);
-        session.set(CognomeKey, cognome_mister);
-        doc().showPosition(QStringLiteral("home"), 1);
+        session.set(SessionKeys::NOMEMISTER, nome_mister);
+        session.set(SessionKeys::COGNOMEMISTER, cognome_mister);
+        doc().showPosition(SceneNames::HOME, 1);
         return;
     }
     wire(vainizio_btn, &InizioScreen::savemister);
@@ -81,7 +83,7 @@ void InizioScreen::savemister()
     DaoConfig::set_config(NomeKey, nome);
     DaoConfig::set_config(CognomeKey, cognome);
     Session &session = App::getSession();
-    session.set(NomeKey, nome);
-    session.set(CognomeKey, cognome);
-    doc().play(QStringLiteral("home"), 1);
+    session.set(SessionKeys::NOMEMISTER, nome);
+    session.set(SessionKeys::COGNOMEMISTER, cognome);
+    doc().play(SceneNames::HOME, 1);
 }

@@ -4,9 +4,11 @@
 #include "DocumentClass.h"
 #include "Platform.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Version.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoStagione.h"
+#include "screens/SceneNames.h"
 #include "utils/ErrorGuard.h"
 #include "utils/FileManager.h"
 
@@ -42,7 +44,7 @@ void StartUp::check_mem_permission()
             if (granted)
                 self->start();
             else
-                self->m_doc.showPosition(QStringLiteral("errore_memoria"), 1);
+                self->m_doc.showPosition(SceneNames::ERRORE_MEMORIA, 1);
         });
     });
 }
@@ -57,7 +59,7 @@ void StartUp::start()
     if (!setUpShare())
         return;
     keyboard_patch();
-    m_doc.play(QStringLiteral("animazione"), 1);
+    m_doc.play(SceneNames::ANIMAZIONE, 1);
 }
 
 void StartUp::prepareData()
@@ -71,7 +73,7 @@ void StartUp::prepareData()
         return;
 
     if (const std::optional<Stagione> stagione = get_ultima_stagione_aperta())
-        App::getSession().set(QStringLiteral("cur_stagione"), QVariant::fromValue(*stagione));
+        App::getSession().set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(*stagione));
 
     // The folder tree, in this order, each created where missing.
     FileManager::getOrvaldaFolder();

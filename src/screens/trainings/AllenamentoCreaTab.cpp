@@ -4,6 +4,8 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_no_annulla.h"
 
@@ -35,8 +37,6 @@ QPushButton *bottomButton(QWidget *parent, const QString &name, const QString &t
 }
 } // namespace
 
-const QString AllenamentoCreaTab::CUR_ALLENAMENTO = QStringLiteral("cur_allenamento");
-const QString AllenamentoCreaTab::FRAME_ALLEN_FROM = QStringLiteral("frame_allen_from");
 const QString AllenamentoCreaTab::SALVATO = QStringLiteral("Allenamento salvato con successo");
 
 AllenamentoCreaTab::AllenamentoCreaTab(DocumentClass &window, int tab) : Screen(window), m_tab(tab)
@@ -80,7 +80,7 @@ bool AllenamentoCreaTab::saved(const std::optional<Allenamento> &allenamento)
     if (!allenamento)
         return false;
     doc().cur_all = *allenamento;
-    App::getSession().set(CUR_ALLENAMENTO, QVariant::fromValue(*allenamento));
+    App::getSession().set(SessionKeys::CUR_ALLENAMENTO, QVariant::fromValue(*allenamento));
     setModified(false);
     return true;
 }
@@ -141,14 +141,14 @@ void AllenamentoCreaTab::esciDaCreaallenamento()
 
 void AllenamentoCreaTab::lascia(DocumentClass &window)
 {
-    App::getSession().remove(CUR_ALLENAMENTO);
-    window.showPosition(QStringLiteral("home"), 1);
+    App::getSession().remove(SessionKeys::CUR_ALLENAMENTO);
+    window.showPosition(SceneNames::HOME, 1);
 }
 
 void AllenamentoCreaTab::tornaAllaLista()
 {
-    doc().showPosition(QStringLiteral("home"), 1);
-    doc().showPosition(QStringLiteral("home"), 12);
+    doc().showPosition(SceneNames::HOME, 1);
+    doc().showPosition(SceneNames::HOME, 12);
 }
 
 void AllenamentoCreaTab::condividiAllenamento()
@@ -180,6 +180,6 @@ void AllenamentoCreaTab::condividiAllenamento()
 
 void AllenamentoCreaTab::apriReport()
 {
-    App::getSession().set(FRAME_ALLEN_FROM, m_tab);
-    doc().showPosition(QStringLiteral("allenamentocondividi"), 1);
+    App::getSession().set(SessionKeys::FRAME_ALLEN_FROM, m_tab);
+    doc().showPosition(SceneNames::ALLENAMENTOCONDIVIDI, 1);
 }

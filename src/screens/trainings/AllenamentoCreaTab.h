@@ -27,8 +27,6 @@ class AllenamentoCreaTab : public Screen
 {
     Q_OBJECT
 public:
-    static const QString CUR_ALLENAMENTO;
-    static const QString FRAME_ALLEN_FROM;
     static const QString SALVATO;
 
     AllenamentoCreaTab(DocumentClass &window, int tab);

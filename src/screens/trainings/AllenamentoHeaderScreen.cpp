@@ -4,6 +4,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoAllenamento.h"
 #include "entity/Stagione.h"
@@ -25,8 +26,6 @@
 #include <algorithm>
 
 namespace {
-const QString CurStagione = QStringLiteral("cur_stagione");
-const QString CognomeMister = QStringLiteral("cognomemister");
 
 constexpr int CardLeft = 40;
 constexpr int CardTop = 192;
@@ -180,16 +179,16 @@ void AllenamentoHeaderScreen::setUp(int)
 
     DocumentClass &window = doc();
     Session &session = App::getSession();
-    window.stagione = session.value<Stagione>(CurStagione);
+    window.stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
     window.livello_stag = window.stagione->getLivello();
-    window.cur_all = session.exists(CUR_ALLENAMENTO)
-                         ? std::optional<Allenamento>(session.value<Allenamento>(CUR_ALLENAMENTO))
+    window.cur_all = session.exists(SessionKeys::CUR_ALLENAMENTO)
+                         ? std::optional<Allenamento>(session.value<Allenamento>(SessionKeys::CUR_ALLENAMENTO))
                          : std::nullopt;
     window.id_cur_all = -1;
     window.modified_header = false;
     window.modified = false;
     if (AllenamentoCreaFrame *f = frame())
-        f->fillHeading(*window.stagione, session.get(CognomeMister, QString()).toString());
+        f->fillHeading(*window.stagione, session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
 
     if (!window.cur_all) {
         showPrompt(campoLuogo, QString());

@@ -4,9 +4,11 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "dao/DaoAllenamento.h"
 #include "entity/Stagione.h"
 #include "gui/TouchList.h"
+#include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/Clock.h"
@@ -17,7 +19,6 @@
 #include <QPushButton>
 
 namespace {
-const QString CurStagione = QStringLiteral("cur_stagione");
 
 constexpr int Pad = 24;
 constexpr int TabsTop = 18;
@@ -81,7 +82,7 @@ ListaAllenamentiScreen::ListaAllenamentiScreen(DocumentClass &window) : Screen(w
 
 void ListaAllenamentiScreen::setUp(int)
 {
-    const Stagione stagione = App::getSession().value<Stagione>(CurStagione);
+    const Stagione stagione = App::getSession().value<Stagione>(SessionKeys::CUR_STAGIONE);
     id_stagione = stagione.getId();
 
     delete allen_prev_touchl;
@@ -184,8 +185,8 @@ void ListaAllenamentiScreen::updateLooks()
 
 void ListaAllenamentiScreen::goto_creallena()
 {
-    App::getSession().set(QStringLiteral("cur_allenamento"), QVariant());
-    doc().showPosition(QStringLiteral("allenamentocrea"), 1);
+    App::getSession().set(SessionKeys::CUR_ALLENAMENTO, QVariant());
+    doc().showPosition(SceneNames::ALLENAMENTOCREA, 1);
 }
 
 void ListaAllenamentiScreen::modifica_allenamento()
@@ -199,8 +200,8 @@ void ListaAllenamentiScreen::modifica_allenamento()
         refresh_list_allenamenti();
         return;
     }
-    App::getSession().set(QStringLiteral("cur_allenamento"), QVariant::fromValue(*a));
-    doc().showPosition(QStringLiteral("allenamentocrea"), 1);
+    App::getSession().set(SessionKeys::CUR_ALLENAMENTO, QVariant::fromValue(*a));
+    doc().showPosition(SceneNames::ALLENAMENTOCREA, 1);
 }
 
 void ListaAllenamentiScreen::cancella_allenamento()

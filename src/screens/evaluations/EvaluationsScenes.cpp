@@ -1,0 +1,16 @@
+#include "EvaluationsScenes.h"
+
+#include "screens/EmptyScreen.h"
+#include "screens/SceneNames.h"
+#include "screens/SceneTable.h"
+
+void EvaluationsScenes::add(SceneTable &t)
+{
+    SceneTable::Scene &structures = t.scene(SceneNames::VALUTAZIONE_STRUTTURA, 3);
+    structures.add<EmptyScreen>(1).setUp(1); // goalkeepers' structure
+    structures.add<EmptyScreen>(2).setUp(2); // the other players' structure
+    structures.add<EmptyScreen>(3).setUp(3); // players to evaluate
+    t.scene(SceneNames::VALUTAZIONE, 1).add<EmptyScreen>(1).setUp(1);
+    t.scene(SceneNames::VALUTAZIONECONDIVIDI, 1).add<EmptyScreen>(1).setUp(1);
+    t.scene(SceneNames::VALUTAZIONEGLOBALE, 1).add<EmptyScreen>(1).setUp(1);
+}

@@ -1,0 +1,11 @@
+#include "GalleriesScenes.h"
+
+#include "screens/EmptyScreen.h"
+#include "screens/SceneNames.h"
+#include "screens/SceneTable.h"
+
+void GalleriesScenes::add(SceneTable &t)
+{
+    t.scene(SceneNames::GALLERIA_ESERCIZIO, 1).add<EmptyScreen>(1).setUp(1);
+    t.scene(SceneNames::GALLERIA_STAGIONE, 1).add<EmptyScreen>(1).setUp(1); // the gallery sets itself up
+}

@@ -1,0 +1,20 @@
+#include "SeasonsScenes.h"
+
+#include "CreaStagioneScreen.h"
+#include "RosaScreen.h"
+#include "SceltaStagioneScreen.h"
+#include "screens/EmptyScreen.h"
+#include "screens/SceneNames.h"
+#include "screens/SceneTable.h"
+
+void SeasonsScenes::add(SceneTable &t)
+{
+    SceneTable::Scene &season = t.scene(SceneNames::STAGIONEMODIFICA, 3);
+    season.add<SceltaStagioneScreen>(1).setUp(1); // last season or a new one
+    season.add<CreaStagioneScreen>(2).setUp(2);   // season creation
+    season.add<RosaScreen>(3).setUp(3);           // squad editor
+
+    SceneTable::Scene &report = t.scene(SceneNames::STAGIONECONDIVIDI, 2);
+    report.add<EmptyScreen>(1).setUp(1); // squad list
+    report.add<EmptyScreen>(2).setUp(2); // squad with photos
+}
