@@ -26,6 +26,9 @@ const QString Errore = QStringLiteral("Errore imprevisto durante il salvataggio 
 
 using Tab = AllenamentoPresenzeScreen;
 
+// Sixty characters in seven words.
+const char *const LongSurname = "Della Valle Buonarroti Santangelo Montefeltro Visconti Sforz";
+
 } // namespace
 
 // The attendance tab through the main window: selecting cells of one group at a time, bibs and
@@ -121,6 +124,17 @@ class TestAllenamentoPresenze : public QObject
     }
 
     void save() { f.tap(tab()->salvaButton()); }
+
+    // A squad player with his own name, active, added before the training is made.
+    void addNamed(const QString &cognome, const QString &nome)
+    {
+        const QVariantMap row{
+            {QStringLiteral("Nome"), nome},          {QStringLiteral("Cognome"), cognome},
+            {QStringLiteral("Anno"), 2008},          {QStringLiteral("Ruolo"), QStringLiteral("Difensore")},
+            {QStringLiteral("Telefono"), QString()}, {QStringLiteral("Attivo"), 1},
+            {QStringLiteral("FotoStr"), QString()}};
+        QVERIFY(DaoGiocatore::insert_giocatore(f.idStagione, row, QDateTime(QDate(2023, 8, 1), QTime(0, 0))) > 0);
+    }
 
 private slots:
     void initTestCase() { TrainingsFixture::installServices(); }
@@ -417,6 +431,30 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Rossi"), "casacca").toInt(), Symbols::CASACCO_ARANCIO);
     }
 
+    // Surnames of sixty characters show whole in their cell, in smaller print where they must.
+    void longNamesShowWhole_data()
+    {
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<QString>("nome");
+        QTest::addRow("seven words") << QString::fromLatin1(LongSurname) << QStringLiteral("Marco");
+        QTest::addRow("one wide word") << QString(60, QLatin1Char('W')) << QString(60, QLatin1Char('m'));
+        QTest::addRow("accented") << QString(60, QChar(0x00C8)) << QStringLiteral("\u00C0ngelo");
+    }
+    void longNamesShowWhole()
+    {
+        QFETCH(QString, cognome);
+        QFETCH(QString, nome);
+        addNamed(cognome, nome);
+        training();
+        openTab();
+        CellaAllenPres *cell = present(cognome.left(1) + cognome.mid(1).toLower());
+        QVERIFY(cell);
+        QVERIFY(cell->getNome().size() >= 60);
+        QVERIFY2(cell->nome_tf->showsWhole(), qPrintable(cell->getNome()));
+        QVERIFY(cell->nome_tf->fittedPixelSize() >= 11);
+        QVERIFY(present(QStringLiteral("Rossi"))->nome_tf->fittedPixelSize() >= 18);
+    }
+
     // A full squad: ten rows and the divider; the last row is reached with the scroll bar.
     void fullSquadScrolls()
     {
@@ -502,23 +540,17 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(f.doc->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
         };
-        const QString lungo = QStringLiteral("Della Valle Buonarroti Santangelo Montefeltro Visconti Sforz");
-        QCOMPARE(lungo.size(), 60);
-        const QString unaParola(60, QLatin1Char('W'));
-        for (int i = 0; i < 38; ++i) {
-            const QString cognome = i == 0   ? lungo
-                                    : i == 1 ? unaParola
-                                             : QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0'));
-            const QVariantMap row{
-                {QStringLiteral("Nome"), i < 2 ? QString(60, QLatin1Char('m')) : QStringLiteral("Marco")},
-                {QStringLiteral("Cognome"), cognome},
-                {QStringLiteral("Anno"), 2008},
-                {QStringLiteral("Ruolo"), QStringLiteral("Difensore")},
-                {QStringLiteral("Telefono"), QString()},
-                {QStringLiteral("Attivo"), 1},
-                {QStringLiteral("FotoStr"), QString()}};
-            QVERIFY(DaoGiocatore::insert_giocatore(f.idStagione, row, QDateTime(QDate(2023, 8, 1), QTime(0, 0))) > 0);
-        }
+        training();
+        makeAbsent(QStringLiteral("Bianchi"), PresenzaAllenamento::storedCode(Symbols::MOTIVO_PF));
+        setRow(QStringLiteral("Rossi"), "casacca = ?", Symbols::CASACCA_BLU);
+        openTab();
+        shot(QStringLiteral("presenze_due_giocatori"));
+
+        const QString lungo = QString::fromLatin1(LongSurname);
+        addNamed(lungo, QString(60, QLatin1Char('m')));
+        addNamed(QString(60, QLatin1Char('W')), QString(60, QLatin1Char('m')));
+        for (int i = 2; i < 38; ++i)
+            addNamed(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Marco"));
         training();
         const char *reasonsOf[] = {"Giocatore10", "Giocatore11", "Giocatore12", "Giocatore13", "Giocatore14"};
         for (int i = 0; i < 5; ++i)
