@@ -1,5 +1,8 @@
 #include "MatchesScenes.h"
 
+#include "CondividiConsegneScreen.h"
+#include "CondividiConvocatiScreen.h"
+#include "CondividiRisultatoScreen.h"
 #include "PartitaCreaRules.h"
 #include "PartitaHeaderScreen.h"
 #include "PartitaTabVuoto.h"
@@ -21,9 +24,9 @@ void MatchesScenes::add(SceneTable &t)
     match.add(5, 5, PartitaTabVuoto::factory(5)).setUp(5); // result
 
     SceneTable::Scene &report = t.scene(SceneNames::PARTITACONDIVIDI, 5);
-    report.add<EmptyScreen>(1).setUp(1); // call-ups
-    report.add<EmptyScreen>(2).setUp(2); // formation on a flat pitch
-    report.add<EmptyScreen>(3).setUp(3); // assignments
-    report.add<EmptyScreen>(4).setUp(4); // result
-    report.add<EmptyScreen>(5).setUp(5); // formation in perspective
+    report.add<CondividiConvocatiScreen>(1).setUp(1); // call-ups
+    report.add<EmptyScreen>(2).setUp(2);              // formation on a flat pitch
+    report.add<CondividiConsegneScreen>(3).setUp(3);  // assignments
+    report.add<CondividiRisultatoScreen>(4).setUp(4); // result
+    report.add<EmptyScreen>(5).setUp(5);              // formation in perspective
 }
