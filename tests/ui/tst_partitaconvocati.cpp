@@ -7,6 +7,7 @@
 #include "screens/matches/PartitaConvocatiScreen.h"
 #include "screens/matches/popup_inseriscigiocatore.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/FittingLabel.h"
 #include "widgets/ScrollPane.h"
 
 #include <QApplication>
@@ -344,6 +345,19 @@ private slots:
         QCOMPARE(c.getNumero(), 0);
         QCOMPARE(c.getPos0_21(), -1);
         QVERIFY(doc().modified);
+    }
+
+    // Sixty letters of surname, on either side of the divider, show whole in their cell.
+    void longNamesShowWhole()
+    {
+        const QString lungo = QStringLiteral("Bartolomeo Alessandrini Montecatini Di Sopra E Di Sotto Verd");
+        QCOMPARE(lungo.size(), 60);
+        PartitaConvocatiScreen *t = open(seed(11, {}, {{lungo + QStringLiteral(" G."), -2}}));
+        addOutside(lungo, QStringLiteral("Gianluca"));
+        for (CellaConv *c : t->back_convocati->findChildren<CellaConv *>()) {
+            if (c->getNome().contains(QStringLiteral("Bartolomeo")))
+                QVERIFY2(c->nome_tf->showsWhole(), qPrintable(c->getNome()));
+        }
     }
 
     void emptySurnameKeepsThePopup()

@@ -6,9 +6,11 @@
 
 #include <functional>
 
+class FittingLabel;
+
 // What the two cells of the call-ups grid share: the call-up they stand for, their selection, the
-// callback a tap runs (the tab decides whether the tap selects, unselects or is ignored) and the way
-// a name is painted so that a long one shrinks and wraps instead of being cut.
+// callback a tap runs (the tab decides whether the tap selects, unselects or is ignored) and the
+// name label, which shrinks and wraps a long name instead of cutting it.
 class CellaConv : public QWidget
 {
     Q_OBJECT
@@ -25,12 +27,15 @@ public:
     // The text the cell shows.
     virtual QString getNome() const = 0;
 
+    FittingLabel *nome_tf;
+
 protected:
     CellaConv(const Convocato &convocato, Callback callback, QWidget *parent);
 
-    // The card of the cell and the name in the room left of `right` (cell coordinates).
+    // The card of the cell.
     void paintCard(QPainter &p, const QColor &fill, const QColor &edge) const;
-    void paintName(QPainter &p, const QRectF &room, const QColor &ink) const;
+    // The name shown again, in the room the cell gives it.
+    void showName(const QRect &room);
 
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -35,5 +35,9 @@ void CellaConvNo::paintEvent(QPaintEvent *)
     paintCard(p, OrvaldaStyle::color(sel ? C::Accent : C::SurfaceAlt), OrvaldaStyle::color(sel ? C::Text : C::Border));
     const QRectF mark(width() - 12 - Mark, (height() - Mark) / 2.0, Mark, Mark);
     MotiviNonConvocazione::disegnaMarca(p, mark, m_motivo);
-    paintName(p, QRectF(16, 8, mark.left() - 22, height() - 16), OrvaldaStyle::color(sel ? C::Text : C::TextMuted));
+}
+
+void CellaConvNo::resizeEvent(QResizeEvent *)
+{
+    showName(QRect(16, 8, width() - 12 - Mark - 22, height() - 16));
 }

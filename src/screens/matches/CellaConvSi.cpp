@@ -26,5 +26,9 @@ void CellaConvSi::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(OrvaldaStyle::color(C::Confirm));
     p.drawRoundedRect(QRectF(10, 14, 6, height() - 28), 3, 3);
-    paintName(p, QRectF(24, 8, width() - 34, height() - 16), OrvaldaStyle::color(C::Text));
+}
+
+void CellaConvSi::resizeEvent(QResizeEvent *)
+{
+    showName(QRect(24, 8, width() - 34, height() - 16));
 }
