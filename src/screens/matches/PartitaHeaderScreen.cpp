@@ -3,7 +3,6 @@
 #include "App.h"
 #include "CampoCliccabile.h"
 #include "DocumentClass.h"
-#include "OrologioPartite.h"
 #include "Session.h"
 #include "SessionKeys.h"
 #include "Symbols.h"
@@ -11,6 +10,7 @@
 #include "dao/DaoPartita.h"
 #include "entity/Stagione.h"
 #include "styles/OrvaldaStyle.h"
+#include "utils/Clock.h"
 #include "utils/ComboUtility.h"
 #include "utils/DatePicker.h"
 
@@ -227,7 +227,7 @@ void PartitaHeaderScreen::setUp(int)
             : std::nullopt;
     d.modified = false;
     is_par_in_casa = true;
-    m_oggi = OrologioPartite::adesso().date();
+    m_oggi = Clock::now().date();
 
     showPrompt(campoLuogo, PROMPT_LUOGO, salvata ? salvata->getLuogo() : QString());
     showPrompt(ritrovo_presso_tf, PROMPT_RITROVO, salvata ? salvata->getRitrovoLuogo() : QString());

@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "DocumentClass.h"
-#include "OrologioPartite.h"
 #include "PartitaLineGui.h"
 #include "Session.h"
 #include "SessionKeys.h"
@@ -12,6 +11,7 @@
 #include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
+#include "utils/Clock.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -149,7 +149,7 @@ void PartiteScreen::refresh_list_partite()
     arrayPartite = DaoPartita::getAllPartite(id_stag);
     part_prev_touchl->removeListItems();
     part_next_touchl->removeListItems();
-    const QDateTime adesso = OrologioPartite::adesso();
+    const QDateTime adesso = Clock::now();
     const int totale = int(arrayPartite.size());
     for (int i = 0; i < totale; ++i) {
         const Partita &partita = arrayPartite.at(i);

@@ -11,6 +11,7 @@
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupLayer.h"
 #include "tools/Popup_si_annulla.h"
+#include "utils/Clock.h"
 #include "utils/DbBackup.h"
 #include "utils/ErrorGuard.h"
 #include "utils/RestoreCopy.h"
@@ -25,13 +26,6 @@
 #include <memory>
 
 namespace {
-std::function<QDateTime()> g_clock;
-
-QDateTime now()
-{
-    return g_clock ? g_clock() : QDateTime::currentDateTime();
-}
-
 const QString MsgNotFoundToLoad = QStringLiteral("File di backup da caricare non trovato");
 const QString MsgFailed = QStringLiteral("Operazione fallita");
 const QString MsgUpgrade = QStringLiteral(
@@ -109,11 +103,6 @@ impo_database_mc::impo_database_mc(DocumentClass &window, QWidget *parent) : Imp
     OrvaldaStyle::setVariant(salva_db_btn, OrvaldaStyle::Variant::Confirm);
 }
 
-void impo_database_mc::setClock(std::function<QDateTime()> clock)
-{
-    g_clock = std::move(clock);
-}
-
 QWidget *impo_database_mc::popups() const
 {
     return doc().popupLayer();
@@ -162,7 +151,7 @@ void impo_database_mc::salva_db_browser()
     browser->setGeometry(popups()->rect());
     pp_salva = browser;
     browser->setUp();
-    browser->nome_file_db_tf->setText(DbBackup::defaultName(now()));
+    browser->nome_file_db_tf->setText(DbBackup::defaultName(Clock::now()));
     connect(browser->salva_btn, &QPushButton::clicked, this,
             [this] { ErrorGuard::run("impo_database_mc::salva_db_checkname", [this] { salva_db_checkname(); }); });
 }
