@@ -5,6 +5,7 @@
 #include "Statement.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -142,4 +143,21 @@ QStringList TestEnv::rows(const QString &sql)
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+
+int TestEnv::failEachStatement(const std::function<void()> &attempt, const std::function<bool()> &wentThrough,
+                               const std::function<void()> &afterFailure, int limit)
+{
+    for (int n = 1; n <= limit; ++n) {
+        App::getConnection().failAfterStatements(n);
+        attempt();
+        App::getConnection().failAfterStatements(0);
+        if (wentThrough())
+            return n;
+        afterFailure();
+        if (QTest::currentTestFailed())
+            return 0;
+    }
+    QTest::qFail("the write never went through", __FILE__, __LINE__);
+    return 0;
 }
