@@ -1,11 +1,12 @@
 // Saving a full 1280x800 report view in the application's style (capture, encode at quality 70,
 // write) against cjpeg encoding the same pixels from a PPM file, both measured here in one run, with
 // the capture and the encode-and-write parts apart. Prints figures only.
-#include "BenchSupport.h"
 #include "App.h"
+#include "BenchSupport.h"
 #include "Database.h"
 #include "dao/DaoConfig.h"
 #include "styles/OrvaldaStyle.h"
+#include "tools/SnapshotCapture.h"
 #include "utils/Snapshot.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ int main(int argc, char **argv)
 
     const QString cjpeg = QStandardPaths::findExecutable(QStringLiteral("cjpeg"));
     const QString ppm = dir.filePath(QStringLiteral("pagina.ppm"));
-    const QImage pixels = Snapshot::capture(page).convertToFormat(QImage::Format_RGB888);
+    const QImage pixels = SnapshotCapture::capture(page).convertToFormat(QImage::Format_RGB888);
     {
         QFile f(ppm);
         f.open(QIODevice::WriteOnly);
@@ -100,7 +101,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < rounds + 3; ++i) {
         QElapsedTimer t;
         t.start();
-        const QImage shot = Snapshot::capture(page);
+        const QImage shot = SnapshotCapture::capture(page);
         const double c = t.nsecsElapsed() / 1e6;
         t.restart();
         Snapshot::save_bitmapdata(shot, platform.documentsFolder(), QStringLiteral("Stat_giocatori bitmap %1").arg(i));
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
         t.restart();
         // Each round writes a new file, as saving a new report page does.
         const auto path =
-            Snapshot::save(page, platform.documentsFolder(), QStringLiteral("Stat_giocatori %1").arg(i), true);
+            SnapshotCapture::save(page, platform.documentsFolder(), QStringLiteral("Stat_giocatori %1").arg(i), true);
         const double s = t.nsecsElapsed() / 1e6;
         if (!path) {
             std::fprintf(stderr, "save failed\n");
@@ -131,7 +132,7 @@ int main(int argc, char **argv)
         }
     }
     std::printf("1280x800 view, quality 70, %d rounds                median     best\n", rounds);
-    std::printf("  Snapshot::save (capture + encode + write) %8.2f ms %8.2f ms\n", median(ours), best(ours));
+    std::printf("  SnapshotCapture::save (capture + encode + write) %8.2f ms %8.2f ms\n", median(ours), best(ours));
     std::printf("  capture alone                             %8.2f ms %8.2f ms\n", median(capture), best(capture));
     std::printf("  encode + write alone (save_bitmapdata)    %8.2f ms %8.2f ms\n", median(writing), best(writing));
     if (cjpeg.isEmpty()) {

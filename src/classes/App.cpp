@@ -141,19 +141,6 @@ std::optional<QString> App::getFotoMisterFile()
     return std::nullopt;
 }
 
-int App::jpegQuality()
-{
-    try {
-        bool ok = false;
-        const int q = DaoConfig::get_config(QStringLiteral("screenshot_quality")).toInt(&ok);
-        return ok ? q : 0;
-    } catch (const std::exception &e) {
-        // A store that cannot be read counts as a missing value: the picture is still written.
-        qDebug() << "screenshot_quality:" << e.what();
-        return 0;
-    }
-}
-
 bool App::saveFotoMister(const QImage &picture)
 {
     return Snapshot::save_bitmapdata(picture, FileManager::getOrvaldaFolder(), MisterName).has_value();

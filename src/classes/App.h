@@ -71,10 +71,6 @@ public:
     static unsigned get_tmpl();
     static void set_tmpl(unsigned index);
 
-    // The JPEG quality stored under screenshot_quality, read at every call; a missing or unreadable
-    // value counts as 0, which the encoder raises to its lowest quality.
-    static int jpegQuality();
-
     // The evaluation structures of outfield players (key valutazioni) and goalkeepers (valutazioni_portiere).
     // Without a stored key the default of Symbols comes back (shared, so a caller's change never reaches
     // it); otherwise a new structure whose every entry is the stored entry's category name and item names.

@@ -2,7 +2,7 @@
 #include "Database.h"
 #include "TestEnv.h"
 #include "dao/DaoConfig.h"
-#include "utils/Snapshot.h"
+#include "tools/SnapshotCapture.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -57,7 +57,7 @@ private slots:
         plain.move(300, 200);
         plain.show();
 
-        const QImage picture = Snapshot::capture(&plain);
+        const QImage picture = SnapshotCapture::capture(&plain);
         QCOMPARE(picture.size(), QSize(120, 80));
         QVERIFY(near(picture.pixel(15, 15), Qt::red, 2));
         QVERIFY(near(picture.pixel(5, 5), Qt::white, 2));
@@ -71,15 +71,15 @@ private slots:
             QStringLiteral("CREATE TABLE config (key VARCHAR(63) PRIMARY KEY, value VARCHAR(63))"));
         DaoConfig::set_config(QStringLiteral("screenshot_quality"), QStringLiteral("95"));
         Page page;
-        const auto path = Snapshot::save(page.view, env.documents(), QStringLiteral("giocatori elenco"), true);
+        const auto path = SnapshotCapture::save(page.view, env.documents(), QStringLiteral("giocatori elenco"), true);
         QVERIFY(path);
         const QImage back(*path);
         QCOMPARE(back.size(), QSize(301, 203));
         QVERIFY(near(back.pixel(20, 20), Qt::red));
         QVERIFY(near(back.pixel(200, 150), Qt::white, 6));
 
-        QVERIFY(!Snapshot::save(page.view, env.documents(), QStringLiteral("../giocatori"), true));
-        QVERIFY(!Snapshot::save(page.view, QDir(env.documents()).filePath("manca"), QStringLiteral("x"), true));
+        QVERIFY(!SnapshotCapture::save(page.view, env.documents(), QStringLiteral("../giocatori"), true));
+        QVERIFY(!SnapshotCapture::save(page.view, QDir(env.documents()).filePath("manca"), QStringLiteral("x"), true));
     }
 };
 

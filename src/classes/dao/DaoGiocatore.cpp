@@ -211,6 +211,48 @@ int DaoGiocatore::saveValutazione(int idGiocatore, const MyDict &valutazione, co
     }
 }
 
+int DaoGiocatore::saveStrutturaValutazioni(bool portiere, const MyDict &structure, const MarksRemap &remap)
+{
+    try {
+        Database &db = App::getConnection();
+        Transaction tx(db);
+        if (portiere)
+            App::saveValutazioniPortiere(structure);
+        else
+            App::saveValutazioni(structure);
+        if (!remap.isIdentity()) {
+            struct Marks
+            {
+                int id;
+                MyDict marks;
+            };
+            QList<Marks> players;
+            {
+                Statement st = db.prepare(
+                    QStringLiteral("SELECT id_giocatore, valutazione FROM giocatore WHERE valutazione <> '' AND "
+                                   "(COALESCE(ruolo, '') = :portiere) = :kind"));
+                st.bind(":portiere", Giocatore::PORTIERE).bind(":kind", portiere ? 1 : 0);
+                while (st.step()) {
+                    const MyDict marks = readMarks(st.text(1));
+                    if (!marks.isEmpty())
+                        players.append({st.integer(0), marks});
+                }
+            }
+            Statement upd =
+                db.prepare(QStringLiteral("UPDATE giocatore SET valutazione = :valutazione WHERE id_giocatore = :id"));
+            for (const Marks &p : std::as_const(players)) {
+                upd.reset();
+                upd.bind(":valutazione", SerializationUtils::serialize(remap.apply(p.marks))).bind(":id", p.id).exec();
+            }
+        }
+        tx.commit();
+        return 0;
+    } catch (const std::exception &e) {
+        qDebug() << "saveStrutturaValutazioni:" << e.what();
+        return -1;
+    }
+}
+
 int DaoGiocatore::elimina_giocatore(int idGiocatore, int idStagione, Database *connection)
 {
     try {

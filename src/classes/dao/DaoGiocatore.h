@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entity/Giocatore.h"
+#include "utils/MarksRemap.h"
 
 #include <QDateTime>
 #include <QList>
@@ -33,6 +34,11 @@ public:
     static int modifica_foto_giocatore(int idGiocatore, const QString &fotoStr);
     // Marks and free text of one player in one statement: 0, or -1.
     static int saveValutazione(int idGiocatore, const MyDict &valutazione, const QString &valutazioneFree);
+    // Stores the goalkeepers' evaluation structure (portiere) or the other players' one and, in the same
+    // transaction, moves the marks of every player it applies to (role "Portiere", or any other role; every
+    // season) by the remap. Players without marks, or whose marks cannot be read, are left as they are;
+    // with an identity remap only the structure is written. 0, or -1 with nothing changed.
+    static int saveStrutturaValutazioni(bool portiere, const MyDict &structure, const MarksRemap &remap);
     // Deletes the player and takes it out of the assignment lists of the season's matches, in one
     // transaction: 0, or -1 rolled back. Attendance, call-up and test rows stay.
     static int elimina_giocatore(int idGiocatore, int idStagione, Database *connection = nullptr);

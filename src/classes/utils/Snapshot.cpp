@@ -1,6 +1,6 @@
 #include "Snapshot.h"
 
-#include "App.h"
+#include "dao/DaoConfig.h"
 #include "utils/JpegEncoder.h"
 
 #include <QDebug>
@@ -51,6 +51,19 @@ bool startsWith(const QString &name, const char *prefix)
 }
 } // namespace
 
+int Snapshot::quality()
+{
+    try {
+        bool ok = false;
+        const int q = DaoConfig::get_config(QStringLiteral("screenshot_quality")).toInt(&ok);
+        return ok ? q : 0;
+    } catch (const std::exception &e) {
+        // A store that cannot be read counts as a missing value: the picture is still written.
+        qDebug() << "screenshot_quality:" << e.what();
+        return 0;
+    }
+}
+
 bool Snapshot::isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
@@ -63,7 +76,7 @@ std::optional<QString> Snapshot::save_bitmapdata(const QImage &picture, const QS
         qDebug().noquote() << "snapshot: refused name" << name;
         return std::nullopt;
     }
-    const QByteArray bytes = JpegEncoder::encode(picture, App::jpegQuality());
+    const QByteArray bytes = JpegEncoder::encode(picture, quality());
     if (bytes.isEmpty())
         return std::nullopt;
     const QString path = QDir(folder).absoluteFilePath(name + Extension);

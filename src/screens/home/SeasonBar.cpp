@@ -1,8 +1,8 @@
 #include "SeasonBar.h"
 
-#include "ElidingLabel.h"
 #include "HomeArt.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/ElidingLabel.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -6,18 +6,18 @@
 
 class QLabel;
 class QPushButton;
+class SeasonHeading;
 class Stagione;
 
 // What the five tabs of the match editor (`partitacrea` 1 to 5) share on screen: the heading with
 // the season and the coach, and the tab bar. The header tab's screen holds it for the whole run of
-// the editor and wires its tab buttons; it paints the editor's backdrop beneath every tab.
+// the editor and wires its tab buttons.
 class PartitaCreaFrame : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int TABS = 5;
-    static constexpr int HEADING_HEIGHT = 80;
-    static constexpr int TAB_TOP = 90;
+    static constexpr int TAB_TOP = 96;
     static constexpr int TAB_HEIGHT = 60;
     // Where the tabs lay their content out, and the top of the strip of their save, exit and
     // report buttons.
@@ -42,6 +42,6 @@ public:
 
     QList<QPushButton *> tabButtons() const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+private:
+    SeasonHeading *m_heading;
 };

@@ -10,16 +10,15 @@
 #include "entity/Stagione.h"
 #include "gui/UpinsertGiocGui.h"
 #include "screens/SceneNames.h"
-#include "screens/home/ElidingLabel.h"
 #include "styles/CustomRowColors.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/Clock.h"
 #include "utils/ImgUtility.h"
+#include "widgets/SeasonHeading.h"
 
 #include <QDateTime>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -31,10 +30,9 @@ namespace {
 
 constexpr int Left = RosaScreen::GRID_X;
 constexpr int Right = Left + RosaGrid::WIDTH;
-constexpr int HeadingHeight = 92;
 // The heading, the buttons and the caption end here: the top right corner is the player photo's.
 constexpr int BandRight = 1015;
-constexpr int ButtonsTop = HeadingHeight + 16;
+constexpr int ButtonsTop = SeasonHeading::HEIGHT + 20;
 constexpr int ButtonHeight = 72;
 constexpr int ButtonGap = 14;
 constexpr int CaptionTop = ButtonsTop + ButtonHeight + 6;
@@ -70,35 +68,11 @@ QWidget *legenda(const QString &text, int attivo, QWidget *parent)
 
 RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
 {
-    auto *testata = new QFrame(this);
-    testata->setObjectName(QStringLiteral("testata_rosa"));
-    testata->setGeometry(0, 0, DocumentClass::STAGE_WIDTH, HeadingHeight);
-    const QColor suScuro = OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark);
-    campoSocieta = new ElidingLabel(testata, 30, true, suScuro);
-    campoSocieta->setObjectName(QStringLiteral("campoSocieta"));
-    campoSocieta->setGeometry(Left, 12, 640, 40);
-    campoAnnoStagione = new QLabel(testata);
-    campoAnnoStagione->setObjectName(QStringLiteral("campoAnnoStagione"));
-    campoCategoria = new QLabel(testata);
-    campoCategoria->setObjectName(QStringLiteral("campoCategoria"));
-    auto *stagioneRiga = new QWidget(testata);
-    auto *stagioneLayout = new QHBoxLayout(stagioneRiga);
-    stagioneLayout->setContentsMargins(0, 0, 0, 0);
-    stagioneLayout->setSpacing(18);
-    stagioneLayout->addWidget(campoAnnoStagione);
-    stagioneLayout->addWidget(campoCategoria);
-    stagioneLayout->addStretch(1);
-    stagioneRiga->setGeometry(Left, 52, 640, 30);
-
-    auto *misterCaption = new QLabel(QStringLiteral("Mister"), testata);
-    misterCaption->setObjectName(QStringLiteral("mister_caption"));
-    misterCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    misterCaption->setGeometry(BandRight - 300, 14, 300, 24);
-    campoMister = new ElidingLabel(testata, 26, true, suScuro);
-    campoMister->setObjectName(QStringLiteral("campoMister"));
-    campoMister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    campoMister->setTextInteractionFlags(Qt::NoTextInteraction);
-    campoMister->setGeometry(BandRight - 300, 40, 300, 36);
+    m_heading = new SeasonHeading(this, BandRight);
+    campoSocieta = m_heading->societa();
+    campoAnnoStagione = m_heading->stagione();
+    campoCategoria = m_heading->categoria();
+    campoMister = m_heading->mister();
 
     ins_giocmod_btn = OrvaldaStyle::button(QStringLiteral("ins_giocmod_btn"), QStringLiteral("Nuovo\ngiocatore"),
                                            OrvaldaStyle::Variant::Confirm, this);
@@ -170,10 +144,7 @@ void RosaScreen::setUp(int)
     // Every change is written at once: nothing here is ever left unsaved.
     doc().modified = false;
     m_idStagione = stagione.getId();
-    campoSocieta->setText(stagione.getSocieta());
-    campoAnnoStagione->setText(stagione.getAnnoFull());
-    campoCategoria->setText(stagione.getNomeCategoria());
-    campoMister->setText(App::get_mister());
+    m_heading->fill(stagione, App::get_mister());
 
     const bool conModello = doc().template_stagione.has_value();
     rosa->setRighe(righe(stagione));

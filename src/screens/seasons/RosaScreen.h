@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class RosaGrid;
 class RosaModel;
+class SeasonHeading;
 class Stagione;
 class UpinsertGiocGui;
 
@@ -44,7 +45,7 @@ public:
         QStringLiteral("Prima devi selezionare il giocatore che vuoi riabilitare.");
 
     // Where the grid stands on the stage.
-    static constexpr int GRID_X = 85;
+    static constexpr int GRID_X = 40;
     static constexpr int GRID_Y = 224;
 
     explicit RosaScreen(DocumentClass &window);
@@ -92,6 +93,7 @@ private:
     void rileggi_giocatori();
     void messaggio(const QString &text);
 
+    SeasonHeading *m_heading;
     int m_idStagione = -1;
     // The player whose row the form is modifying.
     int m_idInModifica = -1;

@@ -1,6 +1,7 @@
 #include "SampleArt.h"
 
-#include "styles/OrvaldaStyle.h"
+#include "drawing/ReportArt.h"
+#include "drawing/ReportPalette.h"
 
 #include <QHash>
 #include <QPainter>
@@ -11,17 +12,18 @@
 
 namespace {
 
-const QColor Club(0x1f, 0x5c, 0x34);
-const QColor ClubLight(0x2f, 0x8a, 0x4b);
-const QColor Ink(0x1b, 0x24, 0x30);
-const QColor Muted(0x5b, 0x67, 0x76);
-const QColor Rule(0xc3, 0xcd, 0xd8);
-const QColor Band(0xe4, 0xea, 0xf1);
-const QColor Grass(0x3f, 0x9b, 0x4f);
-const QColor GrassDark(0x37, 0x8a, 0x45);
-const QColor Home(0xc6, 0x28, 0x28);
-const QColor Away(0x1f, 0x5f, 0x9e);
-const QColor Gold(0xf2, 0xb7, 0x05);
+using P = ReportPalette;
+const QColor &Club = P::Club;
+const QColor &ClubLight = P::ClubLight;
+const QColor &Ink = P::Ink;
+const QColor &Muted = P::Muted;
+const QColor &Rule = P::Rule;
+const QColor &Band = P::Band;
+const QColor &Grass = P::Grass;
+const QColor &GrassDark = P::GrassDark;
+const QColor &Home = P::Home;
+const QColor &Away = P::Away;
+const QColor &Gold = P::Gold;
 
 const QStringList Players = {
     QStringLiteral("Rossi Luca"),      QStringLiteral("Bianchi Marco"),   QStringLiteral("Ferrari Davide"),
@@ -71,118 +73,16 @@ private:
     quint32 m_state;
 };
 
-QFont font(int px, bool bold = false)
-{
-    return OrvaldaStyle::sansFont(px, bold);
-}
-
-void text(QPainter &p, const QRectF &r, const QString &s, int px, const QColor &c, bool bold = false,
-          int flags = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    p.setFont(font(px, bold));
-    p.setPen(c);
-    p.drawText(r, flags | Qt::TextSingleLine, s);
-}
-
-// The heading every report page carries: club, category and season, coach, and the page's title.
+// Every sample carries the same made-up club and coach.
 void header(QPainter &p, const QString &title, const QString &right = QStringLiteral("12/03/2025"))
 {
-    p.fillRect(QRectF(0, 0, 1280, 118), Club);
-    p.fillRect(QRectF(0, 118, 1280, 6), Gold);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 4));
-    p.setBrush(ClubLight);
-    p.drawEllipse(QRectF(36, 17, 84, 84));
-    text(p, QRectF(36, 17, 84, 84), QStringLiteral("O"), 44, Qt::white, true, Qt::AlignCenter);
-    text(p, QRectF(144, 18, 700, 46), QStringLiteral("A.S.D. Orvalda"), 36, Qt::white, true);
-    text(p, QRectF(144, 64, 700, 34), QStringLiteral("Allievi  ·  Stagione 2024/2025"), 24, QColor(0xd7, 0xe8, 0xdc));
-    text(p, QRectF(800, 18, 444, 46), QStringLiteral("Mister Rossi"), 26, Qt::white, true,
-         Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QRectF(800, 64, 444, 34), right, 22, QColor(0xd7, 0xe8, 0xdc), false, Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QRectF(40, 138, 1200, 48), title, 34, Ink, true);
-    p.fillRect(QRectF(40, 190, 1200, 2), Rule);
-}
-
-// A table with a coloured heading row and banded rows; cells come from the callback.
-void table(QPainter &p, const QRectF &area, const QStringList &columns, const QList<qreal> &widths, int rows,
-           const std::function<QString(int row, int col)> &cell)
-{
-    const qreal rowH = qMin<qreal>(46, area.height() / (rows + 1));
-    qreal total = 0;
-    for (qreal w : widths)
-        total += w;
-    auto colX = [&](int c) {
-        qreal x = area.left();
-        for (int i = 0; i < c; ++i)
-            x += widths.at(i) / total * area.width();
-        return x;
-    };
-    p.fillRect(QRectF(area.left(), area.top(), area.width(), rowH), Away);
-    for (int c = 0; c < columns.size(); ++c)
-        text(p, QRectF(colX(c) + 12, area.top(), widths.at(c) / total * area.width() - 16, rowH), columns.at(c),
-             int(rowH * 0.44), Qt::white, true);
-    for (int r = 0; r < rows; ++r) {
-        const qreal y = area.top() + rowH * (r + 1);
-        if (r % 2)
-            p.fillRect(QRectF(area.left(), y, area.width(), rowH), Band);
-        for (int c = 0; c < columns.size(); ++c)
-            text(p, QRectF(colX(c) + 12, y, widths.at(c) / total * area.width() - 16, rowH), cell(r, c),
-                 int(rowH * 0.44), Ink);
-    }
-    p.setPen(QPen(Rule, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(area.left(), area.top(), area.width(), rowH * (rows + 1)));
+    ReportArt::heading(p, {QStringLiteral("O"), QStringLiteral("A.S.D. Orvalda"), QStringLiteral("Allievi"),
+                           QStringLiteral("2024/2025"), QStringLiteral("Rossi"), right, title});
 }
 
 QString twoDigits(int n)
 {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
-
-void shirt(QPainter &p, QPointF c, qreal size, const QColor &colour, int number)
-{
-    const qreal s = size / 2;
-    QPainterPath path;
-    path.moveTo(c.x() - s * 0.45, c.y() - s);
-    path.lineTo(c.x() - s, c.y() - s * 0.7);
-    path.lineTo(c.x() - s * 1.05, c.y() - s * 0.15);
-    path.lineTo(c.x() - s * 0.68, c.y() - s * 0.2);
-    path.lineTo(c.x() - s * 0.68, c.y() + s);
-    path.lineTo(c.x() + s * 0.68, c.y() + s);
-    path.lineTo(c.x() + s * 0.68, c.y() - s * 0.2);
-    path.lineTo(c.x() + s * 1.05, c.y() - s * 0.15);
-    path.lineTo(c.x() + s, c.y() - s * 0.7);
-    path.lineTo(c.x() + s * 0.45, c.y() - s);
-    path.quadTo(c.x(), c.y() - s * 0.6, c.x() - s * 0.45, c.y() - s);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, size * 0.05));
-    p.setBrush(colour);
-    p.drawPath(path);
-    text(p, QRectF(c.x() - s, c.y() - s * 0.4, 2 * s, s * 1.3), QString::number(number), int(size * 0.38), Qt::white,
-         true, Qt::AlignCenter);
-}
-
-// A pitch seen from above inside the rectangle, lengthwise from left to right.
-void pitch(QPainter &p, const QRectF &r)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 10; ++i)
-        p.fillRect(QRectF(r.left() + r.width() * i / 10, r.top(), r.width() / 10 + 1, r.height()),
-                   i % 2 ? Grass : GrassDark);
-    const qreal m = r.height() * 0.05;
-    const QRectF field = r.adjusted(m, m, -m, -m);
-    p.setPen(QPen(QColor(255, 255, 255, 220), r.height() * 0.008 + 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(field);
-    p.drawLine(QPointF(field.center().x(), field.top()), QPointF(field.center().x(), field.bottom()));
-    const qreal rad = field.height() * 0.15;
-    p.drawEllipse(field.center(), rad, rad);
-    const qreal boxW = field.width() * 0.15, boxH = field.height() * 0.55;
-    p.drawRect(QRectF(field.left(), field.center().y() - boxH / 2, boxW, boxH));
-    p.drawRect(QRectF(field.right() - boxW, field.center().y() - boxH / 2, boxW, boxH));
-    const qreal smallW = field.width() * 0.055, smallH = field.height() * 0.26;
-    p.drawRect(QRectF(field.left(), field.center().y() - smallH / 2, smallW, smallH));
-    p.drawRect(QRectF(field.right() - smallW, field.center().y() - smallH / 2, smallW, smallH));
 }
 
 // Positions of a 4-4-2 on a pitch running left to right, as fractions of the field.
@@ -195,30 +95,30 @@ void team(QPainter &p, const QRectF &field, const QPointF *layout, const QColor 
 {
     for (int i = 0; i < 11; ++i) {
         const QPointF at(field.left() + layout[i].x() * field.width(), field.top() + layout[i].y() * field.height());
-        shirt(p, at, size, i == 0 ? Gold.darker(130) : colour, i + 1);
+        ReportArt::shirt(p, at, size, i == 0 ? Gold.darker(130) : colour, i + 1);
     }
 }
 
 void giocatori(QPainter &p)
 {
     header(p, QStringLiteral("Elenco giocatori"));
-    table(p, QRectF(40, 212, 1200, 560),
-          {QStringLiteral("N."), QStringLiteral("Cognome e nome"), QStringLiteral("Anno"), QStringLiteral("Ruolo"),
-           QStringLiteral("Telefono")},
-          {1, 5, 1.5, 3, 3}, 15, [](int r, int c) -> QString {
-              switch (c) {
-              case 0:
-                  return QString::number(r + 1);
-              case 1:
-                  return Players.at(r);
-              case 2:
-                  return QString::number(2008 + r % 2);
-              case 3:
-                  return Roles.at(r % Roles.size());
-              default:
-                  return QStringLiteral("347 %1 %2").arg(1200 + r * 37).arg(500 + r * 13);
-              }
-          });
+    ReportArt::table(p, QRectF(40, 212, 1200, 560),
+                     {QStringLiteral("N."), QStringLiteral("Cognome e nome"), QStringLiteral("Anno"),
+                      QStringLiteral("Ruolo"), QStringLiteral("Telefono")},
+                     {1, 5, 1.5, 3, 3}, 15, [](int r, int c) -> QString {
+                         switch (c) {
+                         case 0:
+                             return QString::number(r + 1);
+                         case 1:
+                             return Players.at(r);
+                         case 2:
+                             return QString::number(2008 + r % 2);
+                         case 3:
+                             return Roles.at(r % Roles.size());
+                         default:
+                             return QStringLiteral("347 %1 %2").arg(1200 + r * 37).arg(500 + r * 13);
+                         }
+                     });
 }
 
 void squadra(QPainter &p)
@@ -240,8 +140,8 @@ void squadra(QPainter &p)
         p.setBrush(Qt::NoBrush);
         p.drawRect(photo);
         const QStringList name = Players.at(i).split(QLatin1Char(' '));
-        text(p, QRectF(x - 8, y + 176, 142, 30), name.first(), 21, Ink, true, Qt::AlignCenter);
-        text(p, QRectF(x - 8, y + 204, 142, 28), name.last(), 19, Muted, false, Qt::AlignCenter);
+        ReportArt::text(p, QRectF(x - 8, y + 176, 142, 30), name.first(), 21, Ink, true, Qt::AlignCenter);
+        ReportArt::text(p, QRectF(x - 8, y + 204, 142, 28), name.last(), 19, Muted, false, Qt::AlignCenter);
     }
 }
 
@@ -252,22 +152,23 @@ void allenamento(QPainter &p)
     const QStringList phases = {QStringLiteral("Riscaldamento"), QStringLiteral("Tecnica"),
                                 QStringLiteral("Situazione"),    QStringLiteral("Possesso palla"),
                                 QStringLiteral("Gioco a tema"),  QStringLiteral("Defaticamento")};
-    text(p, QRectF(40, 206, 680, 36), QStringLiteral("Fasi"), 26, Club, true);
+    ReportArt::text(p, QRectF(40, 206, 680, 36), QStringLiteral("Fasi"), 26, Club, true);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < phases.size(); ++i) {
         const qreal y = 252 + i * 84;
         p.setPen(Qt::NoPen);
         p.setBrush(Band);
         p.drawRoundedRect(QRectF(40, y, 680, 72), 10, 10);
-        text(p, QRectF(60, y + 4, 400, 34), phases.at(i), 24, Ink, true);
-        text(p, QRectF(60, y + 36, 460, 30), QStringLiteral("Esercizio a stazioni, recupero attivo"), 19, Muted);
+        ReportArt::text(p, QRectF(60, y + 4, 400, 34), phases.at(i), 24, Ink, true);
+        ReportArt::text(p, QRectF(60, y + 36, 460, 30), QStringLiteral("Esercizio a stazioni, recupero attivo"), 19,
+                        Muted);
         const int minutes = f.next(10, 25);
         p.setBrush(ClubLight);
         p.drawRoundedRect(QRectF(540, y + 22, minutes * 6, 28), 8, 8);
-        text(p, QRectF(540, y + 22, 170, 28), QStringLiteral("%1'").arg(minutes), 20, Ink, true,
-             Qt::AlignRight | Qt::AlignVCenter);
+        ReportArt::text(p, QRectF(540, y + 22, 170, 28), QStringLiteral("%1'").arg(minutes), 20, Ink, true,
+                        Qt::AlignRight | Qt::AlignVCenter);
     }
-    text(p, QRectF(760, 206, 480, 36), QStringLiteral("Presenze"), 26, Club, true);
+    ReportArt::text(p, QRectF(760, 206, 480, 36), QStringLiteral("Presenze"), 26, Club, true);
     const QColor bibs[] = {Home, Away, Gold, ClubLight};
     for (int i = 0; i < 13; ++i) {
         const qreal y = 252 + i * 39;
@@ -277,16 +178,17 @@ void allenamento(QPainter &p)
         p.setPen(Qt::NoPen);
         p.setBrush(present ? bibs[i % 4] : QColor(0xbb, 0xbb, 0xbb));
         p.drawEllipse(QRectF(772, y + 9, 21, 21));
-        text(p, QRectF(806, y, 300, 39), Players.at(i), 20, present ? Ink : Muted);
-        text(p, QRectF(1060, y, 168, 39), present ? QStringLiteral("presente") : QStringLiteral("infortunato"), 18,
-             present ? ClubLight : Home, false, Qt::AlignRight | Qt::AlignVCenter);
+        ReportArt::text(p, QRectF(806, y, 300, 39), Players.at(i), 20, present ? Ink : Muted);
+        ReportArt::text(p, QRectF(1060, y, 168, 39),
+                        present ? QStringLiteral("presente") : QStringLiteral("infortunato"), 18,
+                        present ? ClubLight : Home, false, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
 // An exercise drawn on a stretch of pitch: cones, players, ball paths and runs.
 void exercise(QPainter &p, const QRectF &r, int variant)
 {
-    pitch(p, r);
+    ReportArt::pitch(p, r);
     Figures f(40 + variant);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal u = r.height() / 100;
@@ -327,7 +229,7 @@ void allegati(QPainter &p)
     for (int i = 0; i < 4; ++i) {
         const QRectF r(40 + (i % 2) * 610, 208 + (i / 2) * 290, 590, 240);
         exercise(p, r, i);
-        text(p, QRectF(r.left(), r.bottom() + 4, r.width(), 34), captions.at(i), 22, Ink, true);
+        ReportArt::text(p, QRectF(r.left(), r.bottom() + 4, r.width(), 34), captions.at(i), 22, Ink, true);
     }
 }
 
@@ -338,19 +240,20 @@ void convocazione(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(Band);
     p.drawRoundedRect(QRectF(40, 210, 1200, 96), 12, 12);
-    text(p, QRectF(64, 216, 560, 40), QStringLiteral("Ritrovo: ore 9:15, campo comunale"), 26, Ink, true);
-    text(p, QRectF(64, 256, 560, 40), QStringLiteral("Calcio d'inizio: ore 10:30"), 22, Muted);
-    text(p, QRectF(640, 216, 576, 40), QStringLiteral("Campionato"), 26, Club, true, Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QRectF(640, 256, 576, 40), QStringLiteral("11 contro 11"), 22, Muted, false,
-         Qt::AlignRight | Qt::AlignVCenter);
+    ReportArt::text(p, QRectF(64, 216, 560, 40), QStringLiteral("Ritrovo: ore 9:15, campo comunale"), 26, Ink, true);
+    ReportArt::text(p, QRectF(64, 256, 560, 40), QStringLiteral("Calcio d'inizio: ore 10:30"), 22, Muted);
+    ReportArt::text(p, QRectF(640, 216, 576, 40), QStringLiteral("Campionato"), 26, Club, true,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    ReportArt::text(p, QRectF(640, 256, 576, 40), QStringLiteral("11 contro 11"), 22, Muted, false,
+                    Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < 18; ++i) {
         const qreal x = 40 + (i / 9) * 610, y = 330 + (i % 9) * 50;
         if ((i % 9) % 2 == 0)
             p.fillRect(QRectF(x, y, 590, 50), Band);
-        shirt(p, QPointF(x + 30, y + 25), 38, i < 11 ? Away : Muted, i + 1);
-        text(p, QRectF(x + 64, y, 400, 50), Players.at(i), 23, Ink);
-        text(p, QRectF(x + 400, y, 176, 50), Roles.at(i % Roles.size()), 19, Muted, false,
-             Qt::AlignRight | Qt::AlignVCenter);
+        ReportArt::shirt(p, QPointF(x + 30, y + 25), 38, i < 11 ? Away : Muted, i + 1);
+        ReportArt::text(p, QRectF(x + 64, y, 400, 50), Players.at(i), 23, Ink);
+        ReportArt::text(p, QRectF(x + 400, y, 176, 50), Roles.at(i % Roles.size()), 19, Muted, false,
+                        Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -358,13 +261,13 @@ void formazione2d(QPainter &p)
 {
     header(p, QStringLiteral("Formazione: Orvalda - Valle Verde"), QStringLiteral("4-4-2"));
     const QRectF r(40, 210, 880, 560);
-    pitch(p, r);
+    ReportArt::pitch(p, r);
     team(p, r.adjusted(28, 28, -28, -28), Formation442, Away, 54);
-    text(p, QRectF(950, 210, 290, 36), QStringLiteral("Panchina"), 26, Club, true);
+    ReportArt::text(p, QRectF(950, 210, 290, 36), QStringLiteral("Panchina"), 26, Club, true);
     for (int i = 0; i < 7; ++i) {
         const qreal y = 256 + i * 62;
-        shirt(p, QPointF(978, y + 26), 44, Muted, 12 + i);
-        text(p, QRectF(1010, y, 230, 52), Players.at(11 + i), 21, Ink);
+        ReportArt::shirt(p, QPointF(978, y + 26), 44, Muted, 12 + i);
+        ReportArt::text(p, QRectF(1010, y, 230, 52), Players.at(11 + i), 21, Ink);
     }
 }
 
@@ -401,7 +304,7 @@ void formazione3d(QPainter &p)
     for (int i = 10; i >= 0; --i) {
         const qreal fy = 0.06 + Formation433[i].x() * 1.3;
         const qreal fx = 0.08 + Formation433[i].y() * 0.84;
-        shirt(p, at(fx, fy), 70 - fy * 30, i == 0 ? Gold.darker(130) : Away, i + 1);
+        ReportArt::shirt(p, at(fx, fy), 70 - fy * 30, i == 0 ? Gold.darker(130) : Away, i + 1);
     }
 }
 
@@ -415,24 +318,24 @@ void consegne(QPainter &p)
                              QStringLiteral("Linea alta")};
     for (int side = 0; side < 2; ++side) {
         const qreal x = 40 + side * 610;
-        text(p, QRectF(x, 206, 590, 40), side ? QStringLiteral("Difensive") : QStringLiteral("Offensive"), 28,
-             side ? Away : Home, true);
+        ReportArt::text(p, QRectF(x, 206, 590, 40), side ? QStringLiteral("Difensive") : QStringLiteral("Offensive"),
+                        28, side ? Away : Home, true);
         for (int i = 0; i < 3; ++i) {
             const QRectF card(x, 254 + i * 136, 590, 120);
             p.setPen(Qt::NoPen);
             p.setBrush(Band);
             p.drawRoundedRect(card, 12, 12);
-            text(p, card.adjusted(20, 8, -20, -70), (side ? dif : off).at(i), 24, Ink, true);
-            text(p, card.adjusted(20, 50, -20, -10),
-                 Players.at(3 * i + side) + QStringLiteral(", ") + Players.at(3 * i + side + 4), 20, Muted);
+            ReportArt::text(p, card.adjusted(20, 8, -20, -70), (side ? dif : off).at(i), 24, Ink, true);
+            ReportArt::text(p, card.adjusted(20, 50, -20, -10),
+                            Players.at(3 * i + side) + QStringLiteral(", ") + Players.at(3 * i + side + 4), 20, Muted);
         }
     }
     p.setPen(Qt::NoPen);
     p.setBrush(Gold);
     p.drawRoundedRect(QRectF(40, 676, 1200, 90), 12, 12);
-    text(p, QRectF(64, 676, 560, 90), QStringLiteral("Capitano: Ferrari Davide"), 26, Ink, true);
-    text(p, QRectF(660, 676, 556, 90), QStringLiteral("Vice: Romano Andrea"), 26, Ink, true,
-         Qt::AlignRight | Qt::AlignVCenter);
+    ReportArt::text(p, QRectF(64, 676, 560, 90), QStringLiteral("Capitano: Ferrari Davide"), 26, Ink, true);
+    ReportArt::text(p, QRectF(660, 676, 556, 90), QStringLiteral("Vice: Romano Andrea"), 26, Ink, true,
+                    Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void risultato(QPainter &p)
@@ -442,57 +345,58 @@ void risultato(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
     p.drawRoundedRect(QRectF(240, 206, 800, 120), 16, 16);
-    text(p, QRectF(260, 206, 300, 120), QStringLiteral("Orvalda"), 38, Qt::white, true,
-         Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QRectF(560, 206, 160, 120), QStringLiteral("3 - 1"), 54, Gold, true, Qt::AlignCenter);
-    text(p, QRectF(720, 206, 300, 120), QStringLiteral("Valle Verde"), 38, Qt::white, true);
+    ReportArt::text(p, QRectF(260, 206, 300, 120), QStringLiteral("Orvalda"), 38, Qt::white, true,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    ReportArt::text(p, QRectF(560, 206, 160, 120), QStringLiteral("3 - 1"), 54, Gold, true, Qt::AlignCenter);
+    ReportArt::text(p, QRectF(720, 206, 300, 120), QStringLiteral("Valle Verde"), 38, Qt::white, true);
     Figures f(9);
-    table(p, QRectF(40, 346, 1200, 424),
-          {QStringLiteral("Giocatore"), QStringLiteral("Minuti"), QStringLiteral("Gol"), QStringLiteral("Assist"),
-           QStringLiteral("Ammon."), QStringLiteral("Voto")},
-          {4, 1.4, 1, 1.2, 1.2, 1}, 8, [&f](int r, int c) -> QString {
-              switch (c) {
-              case 0:
-                  return Players.at(r);
-              case 1:
-                  return QString::number(r < 6 ? 90 : 45 + r);
-              case 2:
-                  return r == 9 || r == 10 ? QStringLiteral("1") : QStringLiteral("0");
-              case 3:
-                  return r == 6 ? QStringLiteral("2") : QStringLiteral("0");
-              case 4:
-                  return r == 3 ? QStringLiteral("1") : QStringLiteral("-");
-              default:
-                  return QString::number(f.next(55, 80) / 10.0, 'f', 1);
-              }
-          });
+    ReportArt::table(p, QRectF(40, 346, 1200, 424),
+                     {QStringLiteral("Giocatore"), QStringLiteral("Minuti"), QStringLiteral("Gol"),
+                      QStringLiteral("Assist"), QStringLiteral("Ammon."), QStringLiteral("Voto")},
+                     {4, 1.4, 1, 1.2, 1.2, 1}, 8, [&f](int r, int c) -> QString {
+                         switch (c) {
+                         case 0:
+                             return Players.at(r);
+                         case 1:
+                             return QString::number(r < 6 ? 90 : 45 + r);
+                         case 2:
+                             return r == 9 || r == 10 ? QStringLiteral("1") : QStringLiteral("0");
+                         case 3:
+                             return r == 6 ? QStringLiteral("2") : QStringLiteral("0");
+                         case 4:
+                             return r == 3 ? QStringLiteral("1") : QStringLiteral("-");
+                         default:
+                             return QString::number(f.next(55, 80) / 10.0, 'f', 1);
+                         }
+                     });
 }
 
 void statGiocatori(QPainter &p)
 {
     header(p, QStringLiteral("Statistiche giocatori"));
     Figures f(10);
-    table(p, QRectF(40, 212, 1200, 560),
-          {QStringLiteral("Giocatore"), QStringLiteral("Pres."), QStringLiteral("Min."), QStringLiteral("Gol"),
-           QStringLiteral("Assist"), QStringLiteral("Gialli"), QStringLiteral("Rossi")},
-          {4, 1, 1.2, 1, 1, 1, 1}, 13, [&f](int r, int c) -> QString {
-              switch (c) {
-              case 0:
-                  return Players.at(r);
-              case 1:
-                  return QString::number(f.next(14, 22));
-              case 2:
-                  return QString::number(f.next(600, 1800));
-              case 3:
-                  return QString::number(f.next(0, 9));
-              case 4:
-                  return QString::number(f.next(0, 6));
-              case 5:
-                  return QString::number(f.next(0, 4));
-              default:
-                  return QString::number(f.next(0, 3) / 3);
-              }
-          });
+    ReportArt::table(p, QRectF(40, 212, 1200, 560),
+                     {QStringLiteral("Giocatore"), QStringLiteral("Pres."), QStringLiteral("Min."),
+                      QStringLiteral("Gol"), QStringLiteral("Assist"), QStringLiteral("Gialli"),
+                      QStringLiteral("Rossi")},
+                     {4, 1, 1.2, 1, 1, 1, 1}, 13, [&f](int r, int c) -> QString {
+                         switch (c) {
+                         case 0:
+                             return Players.at(r);
+                         case 1:
+                             return QString::number(f.next(14, 22));
+                         case 2:
+                             return QString::number(f.next(600, 1800));
+                         case 3:
+                             return QString::number(f.next(0, 9));
+                         case 4:
+                             return QString::number(f.next(0, 6));
+                         case 5:
+                             return QString::number(f.next(0, 4));
+                         default:
+                             return QString::number(f.next(0, 3) / 3);
+                         }
+                     });
 }
 
 void statPartite(QPainter &p)
@@ -502,21 +406,22 @@ void statPartite(QPainter &p)
                                 QStringLiteral("Real Collina"), QStringLiteral("Atletico Borgo"),
                                 QStringLiteral("Virtus Ponte"), QStringLiteral("Union Riva")};
     Figures f(11);
-    table(p, QRectF(40, 212, 1200, 560),
-          {QStringLiteral("Data"), QStringLiteral("Partita"), QStringLiteral("Risultato"), QStringLiteral("Tipo")},
-          {1.6, 5, 1.6, 2}, 13, [&](int r, int c) -> QString {
-              switch (c) {
-              case 0:
-                  return QStringLiteral("%1/%2/2025").arg(twoDigits(1 + (r * 7) % 28)).arg(twoDigits(1 + r / 4));
-              case 1:
-                  return r % 2 ? rivals.at(r % 6) + QStringLiteral(" - Orvalda")
-                               : QStringLiteral("Orvalda - ") + rivals.at(r % 6);
-              case 2:
-                  return QStringLiteral("%1 - %2").arg(f.next(0, 4)).arg(f.next(0, 3));
-              default:
-                  return r % 5 == 4 ? QStringLiteral("Amichevole") : QStringLiteral("Campionato");
-              }
-          });
+    ReportArt::table(
+        p, QRectF(40, 212, 1200, 560),
+        {QStringLiteral("Data"), QStringLiteral("Partita"), QStringLiteral("Risultato"), QStringLiteral("Tipo")},
+        {1.6, 5, 1.6, 2}, 13, [&](int r, int c) -> QString {
+            switch (c) {
+            case 0:
+                return QStringLiteral("%1/%2/2025").arg(twoDigits(1 + (r * 7) % 28)).arg(twoDigits(1 + r / 4));
+            case 1:
+                return r % 2 ? rivals.at(r % 6) + QStringLiteral(" - Orvalda")
+                             : QStringLiteral("Orvalda - ") + rivals.at(r % 6);
+            case 2:
+                return QStringLiteral("%1 - %2").arg(f.next(0, 4)).arg(f.next(0, 3));
+            default:
+                return r % 5 == 4 ? QStringLiteral("Amichevole") : QStringLiteral("Campionato");
+            }
+        });
 }
 
 void statAllena(QPainter &p)
@@ -543,9 +448,9 @@ void statAllena(QPainter &p)
         p.setPen(Qt::NoPen);
         p.setBrush(colours[i]);
         p.drawRoundedRect(QRectF(640, y + 12, 34, 34), 6, 6);
-        text(p, QRectF(690, y, 380, 58), phases.at(i), 26, Ink);
-        text(p, QRectF(1060, y, 180, 58), QStringLiteral("%1%").arg(shares[i]), 26, Ink, true,
-             Qt::AlignRight | Qt::AlignVCenter);
+        ReportArt::text(p, QRectF(690, y, 380, 58), phases.at(i), 26, Ink);
+        ReportArt::text(p, QRectF(1060, y, 180, 58), QStringLiteral("%1%").arg(shares[i]), 26, Ink, true,
+                        Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -556,12 +461,13 @@ void presenze(QPainter &p)
     const int days = 13;
     const qreal x0 = 300, colW = (1240 - x0) / days, rowH = 40;
     for (int d = 0; d < days; ++d)
-        text(p, QRectF(x0 + d * colW, 206, colW, 36), QString::number(2 + d * 2), 20, Muted, true, Qt::AlignCenter);
+        ReportArt::text(p, QRectF(x0 + d * colW, 206, colW, 36), QString::number(2 + d * 2), 20, Muted, true,
+                        Qt::AlignCenter);
     for (int r = 0; r < 13; ++r) {
         const qreal y = 248 + r * rowH;
         if (r % 2)
             p.fillRect(QRectF(40, y, 1200, rowH), Band);
-        text(p, QRectF(52, y, 240, rowH), Players.at(r), 20, Ink);
+        ReportArt::text(p, QRectF(52, y, 240, rowH), Players.at(r), 20, Ink);
         for (int d = 0; d < days; ++d) {
             const int v = f.next(0, 9);
             const QColor c = v > 2 ? ClubLight : v > 0 ? Home : QColor(0xbb, 0xbb, 0xbb);
@@ -581,7 +487,7 @@ void schedaAllena(QPainter &p)
     for (int m = 0; m < 12; ++m) {
         const qreal x = 40 + (m % 6) * 202, y = 206 + (m / 6) * 288;
         p.fillRect(QRectF(x, y, 188, 36), Away);
-        text(p, QRectF(x, y, 188, 36), months.at(m), 20, Qt::white, true, Qt::AlignCenter);
+        ReportArt::text(p, QRectF(x, y, 188, 36), months.at(m), 20, Qt::white, true, Qt::AlignCenter);
         for (int d = 0; d < 35; ++d) {
             const QRectF cell(x + (d % 7) * 27, y + 44 + (d / 7) * 44, 24, 38);
             const int v = f.next(0, 9);
@@ -592,7 +498,8 @@ void schedaAllena(QPainter &p)
             const bool training = d % 7 == 1 || d % 7 == 3;
             const bool match = d % 7 == 6;
             p.fillRect(cell, training ? (v > 2 ? ClubLight : Home) : match ? Away : Band);
-            text(p, cell, QString::number(d + 1), 13, training || match ? Qt::white : Muted, false, Qt::AlignCenter);
+            ReportArt::text(p, cell, QString::number(d + 1), 13, training || match ? Qt::white : Muted, false,
+                            Qt::AlignCenter);
         }
     }
 }
@@ -601,25 +508,26 @@ void schedaPartite(QPainter &p)
 {
     header(p, QStringLiteral("Scheda partite: Rossi Luca"));
     Figures f(15);
-    table(p, QRectF(40, 212, 1200, 560),
-          {QStringLiteral("Data"), QStringLiteral("Partita"), QStringLiteral("Minuti"), QStringLiteral("Gol"),
-           QStringLiteral("Assist"), QStringLiteral("Voto")},
-          {1.6, 4.4, 1.2, 1, 1, 1}, 12, [&](int r, int c) -> QString {
-              switch (c) {
-              case 0:
-                  return QStringLiteral("%1/%2/2024").arg(twoDigits(2 + (r * 5) % 27)).arg(twoDigits(9 + r / 4));
-              case 1:
-                  return QStringLiteral("Orvalda - ") + Players.at(12 + r % 6).split(QLatin1Char(' ')).first();
-              case 2:
-                  return QString::number(f.next(30, 90));
-              case 3:
-                  return QString::number(f.next(0, 2));
-              case 4:
-                  return QString::number(f.next(0, 1));
-              default:
-                  return QString::number(f.next(55, 80) / 10.0, 'f', 1);
-              }
-          });
+    ReportArt::table(
+        p, QRectF(40, 212, 1200, 560),
+        {QStringLiteral("Data"), QStringLiteral("Partita"), QStringLiteral("Minuti"), QStringLiteral("Gol"),
+         QStringLiteral("Assist"), QStringLiteral("Voto")},
+        {1.6, 4.4, 1.2, 1, 1, 1}, 12, [&](int r, int c) -> QString {
+            switch (c) {
+            case 0:
+                return QStringLiteral("%1/%2/2024").arg(twoDigits(2 + (r * 5) % 27)).arg(twoDigits(9 + r / 4));
+            case 1:
+                return QStringLiteral("Orvalda - ") + Players.at(12 + r % 6).split(QLatin1Char(' ')).first();
+            case 2:
+                return QString::number(f.next(30, 90));
+            case 3:
+                return QString::number(f.next(0, 2));
+            case 4:
+                return QString::number(f.next(0, 1));
+            default:
+                return QString::number(f.next(55, 80) / 10.0, 'f', 1);
+            }
+        });
 }
 
 void bars(QPainter &p, const QRectF &area, const QStringList &labels, const QList<qreal> &values, qreal max)
@@ -628,15 +536,15 @@ void bars(QPainter &p, const QRectF &area, const QStringList &labels, const QLis
     const qreal rowH = area.height() / labels.size();
     for (int i = 0; i < labels.size(); ++i) {
         const qreal y = area.top() + i * rowH;
-        text(p, QRectF(area.left(), y, 300, rowH), labels.at(i), int(qMin<qreal>(26, rowH * 0.42)), Ink);
+        ReportArt::text(p, QRectF(area.left(), y, 300, rowH), labels.at(i), int(qMin<qreal>(26, rowH * 0.42)), Ink);
         const QRectF track(area.left() + 310, y + rowH * 0.25, area.width() - 400, rowH * 0.5);
         p.setPen(Qt::NoPen);
         p.setBrush(Band);
         p.drawRoundedRect(track, 8, 8);
         p.setBrush(values.at(i) >= max * 0.6 ? ClubLight : Gold);
         p.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * values.at(i) / max, track.height()), 8, 8);
-        text(p, QRectF(track.right() + 10, y, 80, rowH), QString::number(values.at(i), 'f', 1), 24, Ink, true,
-             Qt::AlignRight | Qt::AlignVCenter);
+        ReportArt::text(p, QRectF(track.right() + 10, y, 80, rowH), QString::number(values.at(i), 'f', 1), 24, Ink,
+                        true, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -652,8 +560,8 @@ void valutaGiocatore(QPainter &p)
     body.moveTo(60, 502);
     body.cubicTo(60, 380, 240, 380, 240, 502);
     p.drawPath(body);
-    text(p, QRectF(40, 512, 220, 34), QStringLiteral("Difensore, 2008"), 20, Muted, false, Qt::AlignCenter);
-    text(p, QRectF(40, 548, 220, 34), QStringLiteral("175 cm  ·  64 kg"), 20, Muted, false, Qt::AlignCenter);
+    ReportArt::text(p, QRectF(40, 512, 220, 34), QStringLiteral("Difensore, 2008"), 20, Muted, false, Qt::AlignCenter);
+    ReportArt::text(p, QRectF(40, 548, 220, 34), QStringLiteral("175 cm  ·  64 kg"), 20, Muted, false, Qt::AlignCenter);
     bars(p, QRectF(300, 214, 940, 550),
          {QStringLiteral("Controllo palla"), QStringLiteral("Passaggio"), QStringLiteral("Tiro"),
           QStringLiteral("Colpo di testa"), QStringLiteral("Visione di gioco"), QStringLiteral("Impegno"),
@@ -685,15 +593,16 @@ void valutaRisultati(QPainter &p)
         p.setPen(Qt::NoPen);
         p.setBrush(Band);
         p.drawRoundedRect(card, 14, 14);
-        text(p, QRectF(card.left(), card.top() + 10, card.width(), 40), cats.at(c), 26, Club, true, Qt::AlignCenter);
+        ReportArt::text(p, QRectF(card.left(), card.top() + 10, card.width(), 40), cats.at(c), 26, Club, true,
+                        Qt::AlignCenter);
         for (int i = 0; i < 6; ++i) {
             const int v = f.next(50, 95);
             const qreal x = card.left() + 24 + i * 42;
             const qreal h = (card.height() - 140) * v / 100;
             p.setBrush(i % 2 ? Away : ClubLight);
             p.drawRoundedRect(QRectF(x, card.bottom() - 60 - h, 30, h), 6, 6);
-            text(p, QRectF(x - 6, card.bottom() - 54, 42, 40), QString::number(v / 10.0, 'f', 1), 16, Ink, true,
-                 Qt::AlignCenter);
+            ReportArt::text(p, QRectF(x - 6, card.bottom() - 54, 42, 40), QString::number(v / 10.0, 'f', 1), 16, Ink,
+                            true, Qt::AlignCenter);
         }
     }
 }
@@ -702,23 +611,23 @@ void testMisurazioni(QPainter &p)
 {
     header(p, QStringLiteral("Test: misurazioni della sessione di marzo"));
     Figures f(19);
-    table(p, QRectF(40, 212, 1200, 560),
-          {QStringLiteral("Giocatore"), QStringLiteral("Velocità"), QStringLiteral("Resistenza"),
-           QStringLiteral("Potenza aerobica"), QStringLiteral("Forza")},
-          {3.4, 1.6, 1.8, 2.2, 1.4}, 12, [&f](int r, int c) -> QString {
-              switch (c) {
-              case 0:
-                  return Players.at(r);
-              case 1:
-                  return QStringLiteral("%1\"").arg(f.next(420, 560) / 100.0, 0, 'f', 2);
-              case 2:
-                  return QStringLiteral("%1\"").arg(f.next(3100, 3900) / 100.0, 0, 'f', 2);
-              case 3:
-                  return QStringLiteral("%1 m").arg(f.next(2100, 3100));
-              default:
-                  return QStringLiteral("%1 cm").arg(f.next(180, 240));
-              }
-          });
+    ReportArt::table(p, QRectF(40, 212, 1200, 560),
+                     {QStringLiteral("Giocatore"), QStringLiteral("Velocità"), QStringLiteral("Resistenza"),
+                      QStringLiteral("Potenza aerobica"), QStringLiteral("Forza")},
+                     {3.4, 1.6, 1.8, 2.2, 1.4}, 12, [&f](int r, int c) -> QString {
+                         switch (c) {
+                         case 0:
+                             return Players.at(r);
+                         case 1:
+                             return QStringLiteral("%1\"").arg(f.next(420, 560) / 100.0, 0, 'f', 2);
+                         case 2:
+                             return QStringLiteral("%1\"").arg(f.next(3100, 3900) / 100.0, 0, 'f', 2);
+                         case 3:
+                             return QStringLiteral("%1 m").arg(f.next(2100, 3100));
+                         default:
+                             return QStringLiteral("%1 cm").arg(f.next(180, 240));
+                         }
+                     });
 }
 
 void testScheda(QPainter &p)
@@ -733,7 +642,7 @@ void testScheda(QPainter &p)
         p.setPen(Qt::NoPen);
         p.setBrush(Band);
         p.drawRoundedRect(card, 14, 14);
-        text(p, QRectF(card.left() + 20, card.top() + 8, 500, 40), tests.at(t), 24, Club, true);
+        ReportArt::text(p, QRectF(card.left() + 20, card.top() + 8, 500, 40), tests.at(t), 24, Club, true);
         const QRectF plot = card.adjusted(30, 60, -30, -30);
         p.setPen(QPen(Rule, 2));
         p.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -752,7 +661,7 @@ void testScheda(QPainter &p)
 void boardFrame(QPainter &p, const QString &heading)
 {
     p.fillRect(QRectF(0, 0, 1280, 800), QColor(0x14, 0x28, 0x3f));
-    text(p, QRectF(30, 12, 900, 50), heading, 28, Qt::white, true);
+    ReportArt::text(p, QRectF(30, 12, 900, 50), heading, 28, Qt::white, true);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 6; ++i) {
         p.setPen(Qt::NoPen);
@@ -773,7 +682,7 @@ void lavagnaModuli(QPainter &p)
 {
     boardFrame(p, QStringLiteral("Lavagna moduli: 4-3-3"));
     const QRectF r(30, 76, 1090, 700);
-    pitch(p, r);
+    ReportArt::pitch(p, r);
     const QRectF field = r.adjusted(40, 40, -40, -40);
     for (int i = 0; i < 11; ++i) {
         const QPointF at(field.left() + Formation433[i].x() * field.width() * 0.95,
@@ -781,7 +690,8 @@ void lavagnaModuli(QPainter &p)
         p.setPen(QPen(Qt::white, 4));
         p.setBrush(i == 0 ? Gold.darker(130) : Home);
         p.drawEllipse(at, 30, 30);
-        text(p, QRectF(at.x() - 30, at.y() - 30, 60, 60), QString::number(i + 1), 26, Qt::white, true, Qt::AlignCenter);
+        ReportArt::text(p, QRectF(at.x() - 30, at.y() - 30, 60, 60), QString::number(i + 1), 26, Qt::white, true,
+                        Qt::AlignCenter);
     }
 }
 

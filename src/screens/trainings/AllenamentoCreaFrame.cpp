@@ -5,6 +5,7 @@
 #include "entity/Stagione.h"
 #include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/SeasonHeading.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -14,20 +15,9 @@
 namespace {
 using C = OrvaldaStyle::Color;
 
-constexpr int HeadingHeight = 96;
-constexpr int TabsTop = 112;
+constexpr int TabsTop = SeasonHeading::HEIGHT + 8;
 constexpr int TabWidth = 250;
 constexpr int TabHeight = 60;
-
-QLabel *headingText(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
 
 // The padlock on the tabs that wait for the first save, drawn here.
 QIcon iconaLucchetto()
@@ -54,11 +44,11 @@ QIcon iconaLucchetto()
 
 AllenamentoCreaFrame::AllenamentoCreaFrame(DocumentClass &window) : Screen(window)
 {
-    societa_tf = headingText(this, "societa_tf", QRect(40, 8, 800, 46));
-    stagione_tf = headingText(this, "stagione_tf", QRect(40, 54, 130, 34));
-    categoria_tf = headingText(this, "categoria_tf", QRect(170, 54, 670, 34));
-    headingText(this, "mister_caption", QRect(900, 12, 340, 30))->setText(QStringLiteral("Mister"));
-    mister_tf = headingText(this, "mister_tf", QRect(900, 42, 340, 42));
+    m_heading = new SeasonHeading(this);
+    societa_tf = m_heading->societa();
+    stagione_tf = m_heading->stagione();
+    categoria_tf = m_heading->categoria();
+    mister_tf = m_heading->mister();
 
     const struct
     {
@@ -72,7 +62,7 @@ AllenamentoCreaFrame::AllenamentoCreaFrame(DocumentClass &window) : Screen(windo
         {&tab_allenamento_btn, "tab_allenamento_btn", "Fasi", &AllenamentoCreaFrame::goto_fasi},
         {&tab_borg_btn, "tab_borg_btn", "Borg", &AllenamentoCreaFrame::goto_borg},
     };
-    int x = 40;
+    int x = SeasonHeading::MARGIN;
     for (const auto &t : tabs) {
         QPushButton *b = OrvaldaStyle::button(QLatin1String(t.name), QString::fromUtf8(t.label),
                                               OrvaldaStyle::Variant::Option, this);
@@ -93,10 +83,7 @@ void AllenamentoCreaFrame::positionShown(int)
 
 void AllenamentoCreaFrame::fillHeading(const Stagione &stagione, const QString &cognomeMister)
 {
-    societa_tf->setText(stagione.getSocieta());
-    stagione_tf->setText(stagione.getAnnoFull());
-    categoria_tf->setText(stagione.getNomeCategoria());
-    mister_tf->setText(cognomeMister);
+    m_heading->fill(stagione, cognomeMister);
 }
 
 bool AllenamentoCreaFrame::isLocked() const
@@ -170,6 +157,4 @@ void AllenamentoCreaFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), OrvaldaStyle::color(C::Stage));
-    p.fillRect(QRect(0, 0, width(), HeadingHeight), OrvaldaStyle::color(C::Dark));
-    p.fillRect(QRect(0, HeadingHeight, width(), 4), OrvaldaStyle::color(C::Accent));
 }

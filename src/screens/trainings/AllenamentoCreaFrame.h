@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class SeasonHeading;
 class Stagione;
 
 // What the four tabs of the training editor (`allenamentocrea` 1 to 4) share on screen: the
@@ -49,5 +50,6 @@ protected:
 private:
     void gotoTab(int tab);
 
+    SeasonHeading *m_heading;
     QList<QPushButton *> m_tabs;
 };

@@ -13,12 +13,16 @@ ElidingLabel::ElidingLabel(QWidget *parent, int pixelSize, bool bold, const QCol
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+QString ElidingLabel::elidedText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
 void ElidingLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    const QRect box = contentsRect();
-    p.drawText(box, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+    p.drawText(contentsRect(), int(alignment()), elidedText());
 }

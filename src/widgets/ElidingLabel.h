@@ -10,6 +10,9 @@ class ElidingLabel : public QLabel
 public:
     ElidingLabel(QWidget *parent, int pixelSize, bool bold, const QColor &color);
 
+    // The text as it is painted in the label's room.
+    QString elidedText() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

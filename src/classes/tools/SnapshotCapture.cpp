@@ -1,10 +1,11 @@
-// The part of Snapshot that draws widgets; built into the UI library (see ORVALDA_UI_FILES_IN_CORE_FOLDERS).
-#include "Snapshot.h"
+#include "SnapshotCapture.h"
+
+#include "utils/Snapshot.h"
 
 #include <QPainter>
 #include <QWidget>
 
-QImage Snapshot::capture(QWidget *view)
+QImage SnapshotCapture::capture(QWidget *view)
 {
     if (!view || view->width() <= 0 || view->height() <= 0)
         return QImage();
@@ -17,9 +18,9 @@ QImage Snapshot::capture(QWidget *view)
     return picture;
 }
 
-std::optional<QString> Snapshot::save(QWidget *view, const QString &folder, const QString &name, bool)
+std::optional<QString> SnapshotCapture::save(QWidget *view, const QString &folder, const QString &name, bool)
 {
-    if (!isPlainName(name))
+    if (!Snapshot::isPlainName(name))
         return std::nullopt;
-    return save_bitmapdata(capture(view), folder, name);
+    return Snapshot::save_bitmapdata(capture(view), folder, name);
 }

@@ -1,0 +1,287 @@
+// The statistics queries on a full season (40 players, 300 trainings with attendance, Borg ratings
+// and phases, 60 matches of mixed types with call-ups and results), each timed beside the same SQL
+// with the same values run by the sqlite3 shell on the same file in the same run. The shell's
+// .timer counts whole milliseconds, so its figure is a mean over many runs; ours is given as the
+// median of all runs and the best round's mean, and the ratio is mean to mean.
+#include "App.h"
+#include "BenchSupport.h"
+#include "Database.h"
+#include "Statement.h"
+#include "Transaction.h"
+#include "Version.h"
+#include "dao/DaoStatistiche.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Players = 40;
+constexpr int Trainings = 300;
+constexpr int Matches = 60;
+// The machine is shared: both sides are measured in alternating rounds and each keeps its best
+// round, so that a burst of load elsewhere does not land on one side only.
+constexpr int Rounds = 7;
+constexpr int OurRuns = 40;
+constexpr int ShellRuns = 100;
+constexpr double TargetMs = 50;
+constexpr double TargetRatio = 1.2;
+const QString Club = QStringLiteral("ASD Bench");
+
+void generate(Database &db)
+{
+    std::mt19937 rnd(20250901);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
+    Transaction tx(db);
+    db.exec(QStringLiteral("INSERT INTO stagione (id, anno, id_categoria, nome_categoria, societa, livello) "
+                           "VALUES (1, 2025, 5, '', 'ASD Bench', 2)"));
+    {
+        Statement st = db.prepare(QStringLiteral("INSERT INTO giocatore (id_giocatore, id_stagione, nome, cognome, "
+                                                 "anno, ruolo, telefono, attivo) VALUES (?, 1, ?, ?, 2010, "
+                                                 "'Centrale', '', ?)"));
+        for (int i = 1; i <= Players; ++i) {
+            st.reset();
+            st.bind(1, i)
+                .bind(2, QStringLiteral("Nome%1").arg(i))
+                .bind(3, QStringLiteral("Cognome%1").arg(Players - i, 2, 10, QLatin1Char('0')))
+                .bind(4, i % 20 == 0 ? 0 : 1)
+                .exec();
+        }
+    }
+    const QDateTime first(QDate(2025, 8, 25), QTime(18, 0));
+    {
+        Statement t = db.prepare(QStringLiteral(
+            "INSERT INTO allenamento (id_allenamento, id_stagione, quando, luogo, collaboratore, fase1durata, "
+            "fase2durata, fase3durata, fase4durata, fase5durata, fase6durata, fase7durata) "
+            "VALUES (?1, 1, ?2, ?3, 'Mister', ?4, ?5, ?6, ?7, ?8, ?9, ?10)"));
+        Statement p = db.prepare(QStringLiteral("INSERT INTO presenze_allenamento (id_allenamento, id_giocatore, "
+                                                "presente, casacca, voto_borg) VALUES (?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= Trainings; ++i) {
+            // Most days one training in the evening; every tenth day a second one in the morning.
+            QDateTime when = first.addDays(i * 280 / Trainings);
+            if (i % 10 == 0)
+                when = when.addSecs(-9 * 3600);
+            t.reset();
+            t.bind(1, i).bindDateTime(2, when).bind(3, i % 3 ? QStringLiteral("Campo A") : QStringLiteral("palestra"));
+            for (int k = 0; k < 7; ++k)
+                t.bind(4 + k, i % 25 == 0 ? 0 : pick(0, 30));
+            t.exec();
+            for (int g = 1; g <= Players; ++g) {
+                const bool presente = pick(0, 99) < 85;
+                p.reset();
+                p.bind(1, i).bind(2, g).bind(3, presente ? 1 : 0);
+                p.bind(4, presente ? pick(0, 4) : 4294967296LL - pick(1, 5));
+                if (presente && pick(0, 3))
+                    p.bind(5, pick(0, 10));
+                else
+                    p.bindNull(5);
+                p.exec();
+            }
+        }
+    }
+    {
+        Statement m = db.prepare(
+            QStringLiteral("INSERT INTO partita (id_partita, id_stagione, quando, luogo, collaboratore, squadra_casa, "
+                           "squadra_ospite, ritrovo_luogo, ritrovo_quando, gol_casa, gol_ospite, tipo) "
+                           "VALUES (?1, 1, ?2, '', '', ?3, ?4, '', NULL, ?5, ?6, ?7)"));
+        Statement c = db.prepare(QStringLiteral(
+            "INSERT INTO convocati (id_partita, id_giocatore, numero, pos0_21, minuti_giocati, gol, assist, "
+            "gialli, rossi, voto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= Matches; ++i) {
+            const bool casa = i % 2;
+            m.reset();
+            m.bind(1, i)
+                .bindDateTime(2, QDateTime(first.date().addDays(i * 280 / Matches + 5), QTime(15, 30)))
+                .bind(3, casa ? Club : QStringLiteral("Avversari%1").arg(i))
+                .bind(4, casa ? QStringLiteral("Avversari%1").arg(i) : Club)
+                .bind(5, pick(0, 4))
+                .bind(6, pick(0, 4))
+                .bind(7, i % 5 == 0 ? 0 : (i % 7 == 0 ? 2 : 1))
+                .exec();
+            for (int g = 1; g <= Players; ++g) {
+                const int slot = g <= 18 ? (g + i) % 18 : -2 - pick(0, 5);
+                c.reset();
+                c.bind(1, i).bind(2, g).bind(3, g).bind(4, slot);
+                c.bind(5, slot >= 0 ? pick(0, 90) : 0).bind(6, slot >= 0 ? pick(0, 1) : 0);
+                c.bind(7, slot >= 0 ? pick(0, 1) : 0).bind(8, slot >= 0 && !pick(0, 6) ? 1 : 0);
+                c.bind(9, slot >= 0 && !pick(0, 40) ? 1 : 0).bind(10, slot >= 0 ? pick(10, 18) / 2.0 : 0.0);
+                c.exec();
+            }
+        }
+    }
+    tx.commit();
+}
+
+// Our runs of one round, in milliseconds.
+std::vector<double> ours(const std::function<void()> &call)
+{
+    std::vector<double> ms;
+    QElapsedTimer timer;
+    for (int i = 0; i < OurRuns; ++i) {
+        timer.start();
+        call();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+double mean(const std::vector<double> &ms)
+{
+    double sum = 0;
+    for (double v : ms)
+        sum += v;
+    return ms.empty() ? 0 : sum / double(ms.size());
+}
+
+// The mean of the shell's own timings of the statements, run ShellRuns times each with the given
+// values; -1 when the shell cannot be run.
+double shell(const QString &file, const QMap<QString, QString> &params, const QStringList &sql)
+{
+    QString script;
+    for (auto p = params.cbegin(); p != params.cend(); ++p)
+        script += QStringLiteral(".parameter set %1 %2\n").arg(p.key(), p.value());
+    script += QStringLiteral(".output /dev/null\n");
+    for (const QString &s : sql)
+        script += s + QStringLiteral(";\n"); // warm-up, not timed
+    script += QStringLiteral(".timer on\n");
+    for (int i = 0; i < ShellRuns; ++i)
+        for (const QString &s : sql)
+            script += s + QStringLiteral(";\n");
+
+    QProcess proc;
+    proc.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
+    if (!proc.waitForStarted())
+        return -1;
+    proc.write(script.toUtf8());
+    proc.closeWriteChannel();
+    proc.waitForFinished(-1);
+    const QString out = QString::fromUtf8(proc.readAllStandardOutput());
+    static const QRegularExpression real(QStringLiteral("Run Time: real ([0-9.]+)"));
+    double sum = 0;
+    int count = 0;
+    for (auto it = real.globalMatch(out); it.hasNext();) {
+        sum += it.next().captured(1).toDouble() * 1000.0;
+        ++count;
+    }
+    if (count != ShellRuns * int(sql.size()))
+        return -1;
+    return sum / ShellRuns;
+}
+
+QString quoted(const QString &text)
+{
+    return QStringLiteral("\"'%1'\"").arg(text);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    BenchPlatform platform(dir.path());
+    Platform::setInstance(&platform);
+    App::resetDbFile();
+    if (Version::prepareDatabase() != 0) {
+        std::fprintf(stderr, "database not ready\n");
+        return 1;
+    }
+    Database &db = App::getConnection();
+    generate(db);
+    const QString file = db.path();
+
+    // The whole season, as the screens open it: first event to today's end, league matches.
+    const QDateTime from(QDate(2025, 8, 25), QTime(0, 0));
+    const QDateTime to(QDate(2026, 6, 30), QTime(23, 59, 59));
+    const int league = Symbols::PAR_CAMPIONATO;
+    const QString inizio = DaoStatistiche::dayText(from), fine = DaoStatistiche::dayAfterText(to);
+    const QMap<QString, QString> range = {
+        {":stagione", "1"}, {":inizio", quoted(inizio)}, {":fine", quoted(fine)}, {":tipo", QString::number(league)}};
+    const QMap<QString, QString> tail = {{":stagione", "1"}, {":fine", quoted(fine)}};
+    const QMap<QString, QString> mese = {
+        {":stagione", "1"}, {":inizio", quoted("2025-10-01")}, {":fine", quoted("2025-11-01")}};
+    const QMap<QString, QString> giocatore = {{":stagione", "1"}, {":giocatore", "7"}, {":tipo", "NULL"}};
+
+    auto sql = [](const char *text) { return QString::fromUtf8(text); };
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> call;
+        QMap<QString, QString> params;
+        QStringList sql;
+    };
+    const std::vector<Case> cases = {
+        {"getStatGiocatori (two statements)",
+         [&] { DaoStatistiche::getStatGiocatori(1, from, to, league); },
+         range,
+         {sql(DaoStatistiche::SQL_GIOCATORI_PARTITE), sql(DaoStatistiche::SQL_GIOCATORI_PRESENZE)}},
+        {"getStatPartite",
+         [&] { DaoStatistiche::getStatPartite(1, from, to, Club, league, QStringLiteral("gol_fatti")); },
+         tail,
+         {sql(DaoStatistiche::SQL_PARTITE)}},
+        {"getStatPartiteGlob",
+         [&] { DaoStatistiche::getStatPartiteGlob(1, from, to, Club, league); },
+         tail,
+         {sql(DaoStatistiche::SQL_PARTITE)}},
+        {"getStatAllenamenti",
+         [&] { DaoStatistiche::getStatAllenamenti(1, from, to, QStringLiteral("presenze")); },
+         tail,
+         {sql(DaoStatistiche::SQL_ALLENAMENTI)}},
+        {"getStatAllenamentiGlob",
+         [&] { DaoStatistiche::getStatAllenamentiGlob(1, from, to); },
+         range,
+         {sql(DaoStatistiche::SQL_ALLENAMENTI_GLOB)}},
+        {"getStatGiocatoriAllenamentiMese",
+         [&] { DaoStatistiche::getStatGiocatoriAllenamentiMese(1, 10, 2025); },
+         mese,
+         {sql(DaoStatistiche::SQL_ALLENAMENTI_MESE)}},
+        {"getStatGiocatoreAllenamenti",
+         [&] { DaoStatistiche::getStatGiocatoreAllenamenti(1, 7); },
+         giocatore,
+         {sql(DaoStatistiche::SQL_GIOCATORE_ALLENAMENTI)}},
+        {"getStatGiocatorePartite",
+         [&] { DaoStatistiche::getStatGiocatorePartite(1, 7); },
+         giocatore,
+         {sql(DaoStatistiche::SQL_GIOCATORE_PARTITE)}},
+    };
+
+    std::printf("season of %d players, %d trainings, %d matches; %d rounds of %d runs (ours) and %d (shell)\n", Players,
+                Trainings, Matches, Rounds, OurRuns, ShellRuns);
+    std::printf("%-36s %10s %10s %10s %7s  %s\n", "operation", "median ms", "best mean", "shell mean", "ratio",
+                "target");
+    bool met = true;
+    for (const Case &c : cases) {
+        c.call(); // warm-up, as the shell's first untimed run
+        std::vector<double> all;
+        double bestOurs = -1, bestShell = -1;
+        for (int r = 0; r < Rounds; ++r) {
+            const std::vector<double> round = ours(c.call);
+            all.insert(all.end(), round.begin(), round.end());
+            const double m = mean(round);
+            bestOurs = bestOurs < 0 ? m : std::min(bestOurs, m);
+            const double s = shell(file, c.params, c.sql);
+            if (s > 0)
+                bestShell = bestShell < 0 ? s : std::min(bestShell, s);
+        }
+        std::sort(all.begin(), all.end());
+        const double median = all[all.size() / 2];
+        const double ratio = bestShell > 0 ? bestOurs / bestShell : 0;
+        const bool ok = median < TargetMs && bestShell > 0 && ratio <= TargetRatio;
+        met = met && ok;
+        std::printf("%-36s %10.3f %10.3f %10.3f %7.2f  %s\n", c.name, median, bestOurs, bestShell, ratio,
+                    bestShell < 0 ? "no shell" : (ok ? "ok" : "missed"));
+    }
+    std::printf("%s\n", met ? "all within 50 ms and 1.2x of the shell" : "some targets missed");
+    Platform::setInstance(nullptr);
+    App::resetDbFile();
+    return 0;
+}
