@@ -21,3 +21,11 @@ void StageTap::on(DocumentClass &doc, QWidget *control, QPoint local)
         local = control->rect().center();
     at(doc, control->mapTo(doc.stage(), local));
 }
+
+void StageTap::on(QWidget *stage, QWidget *control, QPoint local)
+{
+    QVERIFY2(control, "no such control");
+    if (local == QPoint(-1, -1))
+        local = control->rect().center();
+    QTest::mouseClick(stage->windowHandle(), Qt::LeftButton, {}, control->mapTo(stage, local));
+}
