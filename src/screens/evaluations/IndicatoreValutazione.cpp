@@ -42,12 +42,17 @@ void IndicatoreValutazione::paintEvent(QPaintEvent *)
                                       QColor(0x2E, 0x9E, 0x4F)};
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // On a pill of its own, so that the lit segments show on the selected row's colour too.
+    p.setPen(Qt::NoPen);
+    p.setBrush(OrvaldaStyle::color(OrvaldaStyle::Color::Surface));
+    p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     const int segments = LOOKS - 1;
+    const qreal pad = 4;
     const qreal gap = 4;
-    const qreal w = (width() - gap * (segments - 1)) / segments;
+    const qreal w = (width() - 2 * pad - gap * (segments - 1)) / segments;
     const QColor off = OrvaldaStyle::color(OrvaldaStyle::Color::Border);
     for (int i = 0; i < segments; ++i) {
-        const QRectF r(i * (w + gap), 0, w, height());
+        const QRectF r(pad + i * (w + gap), pad, w, height() - 2 * pad);
         p.setPen(Qt::NoPen);
         p.setBrush(i < m_look - 1 ? lit[m_look - 1] : off);
         p.drawRoundedRect(r, 5, 5);

@@ -7,8 +7,8 @@
 
 namespace {
 constexpr int Margin = 24;
-constexpr int GaugeWidth = 130;
-constexpr int GaugeHeight = 18;
+constexpr int GaugeWidth = 138;
+constexpr int GaugeHeight = 26;
 constexpr int PercentWidth = 76;
 } // namespace
 
