@@ -6,10 +6,10 @@
 #include <QStyle>
 
 namespace {
-constexpr int Margin = 24;
+constexpr int Margin = 20;
 constexpr int GaugeWidth = 138;
 constexpr int GaugeHeight = 26;
-constexpr int PercentWidth = 76;
+constexpr int PercentWidth = 66;
 } // namespace
 
 ValutazioneLineGui::ValutazioneLineGui(const Giocatore &giocatore, const std::optional<MyDict> &struttura,
@@ -23,12 +23,12 @@ ValutazioneLineGui::ValutazioneLineGui(const Giocatore &giocatore, const std::op
     setCursor(Qt::PointingHandCursor);
     const int h = ROW_HEIGHT - 1;
     const int gaugeX = ROW_WIDTH - Margin - GaugeWidth;
-    const int percentX = gaugeX - 12 - PercentWidth;
+    const int percentX = gaugeX - 10 - PercentWidth;
     label_tf->setObjectName(QStringLiteral("label_tf"));
     label_tf->setTextFormat(Qt::PlainText);
     // A long name takes a second line rather than being cut.
     label_tf->setWordWrap(true);
-    label_tf->setGeometry(Margin, 0, percentX - 16 - Margin, h);
+    label_tf->setGeometry(Margin, 0, percentX - 12 - Margin, h);
     perc_tf->setObjectName(QStringLiteral("perc_tf"));
     perc_tf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     perc_tf->setGeometry(percentX, 0, PercentWidth, h);

@@ -34,7 +34,7 @@ constexpr int PaneHeight = OrvaldaStyle::STAGE_HEIGHT - PaneY - 20;
 constexpr int ContentWidth = PaneWidth - ValutazioneScreen::PANE_BAR;
 constexpr int SideX = Left + PaneWidth + 24;
 constexpr int SideWidth = OrvaldaStyle::STAGE_WIDTH - SideX - Left;
-constexpr int LineHeight = 56;
+constexpr int LineHeight = 58;
 constexpr int FieldWidth = 120;
 constexpr int LabelX = 24;
 constexpr int LabelWidth = ContentWidth - LabelX - FieldWidth - 2 * 16;
@@ -120,7 +120,7 @@ ValutazioneScreen::ValutazioneScreen(DocumentClass &window) : Screen(window)
     gioc_port_switch_mc = new QLabel(this);
     gioc_port_switch_mc->setObjectName(QStringLiteral("gioc_port_switch_mc"));
     gioc_port_switch_mc->setAlignment(Qt::AlignCenter);
-    gioc_port_switch_mc->setGeometry(SideX, HeadY + 6, SideWidth, HeadHeight - 12);
+    gioc_port_switch_mc->setGeometry(SideX + SideWidth - 280, HeadY + 10, 280, HeadHeight - 20);
 
     valutazioni_panel = new ScrollPane(this);
     valutazioni_panel->setObjectName(QStringLiteral("valutazioni_panel"));

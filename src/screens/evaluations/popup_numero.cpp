@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int CardWidth = 600;
-constexpr int CardHeight = 520;
+constexpr int CardHeight = 474;
 constexpr int Margin = 36;
 constexpr int ColumnWidth = 120;
 constexpr int ColumnGap = 36;
@@ -53,6 +53,8 @@ popup_numero::popup_numero(QWidget *parent) : QWidget(parent), m_sfondo(new QFra
         QPushButton *down = OrvaldaStyle::button(n + QStringLiteral("_down_btn"), QStringLiteral("▼"),
                                                  OrvaldaStyle::Variant::Primary, m_sfondo);
         down->setGeometry(x, top + ButtonHeight + 8 + DigitHeight + 8, ColumnWidth, ButtonHeight);
+        up->setProperty("freccia", true);
+        down->setProperty("freccia", true);
         connect(up, &QPushButton::clicked, this, [field] { passo(field, 1); });
         connect(down, &QPushButton::clicked, this, [field] { passo(field, -1); });
         *fields[i] = field;
