@@ -27,6 +27,10 @@ public:
     // Inserts the player and, in the same transaction, an attendance row for every training and a
     // call-up row (not called up) for every match of the season from the start of firstDay on.
     // The new id, or -1 with nothing kept.
+    // One player's photo, decoded; a null picture when he has none or it cannot be read.
+    static QImage getFotoGiocatore(int idGiocatore);
+    // Whether a photo text is stored for the player, without decoding it.
+    static bool haFoto(int idGiocatore);
     static int insert_giocatore(int idStagione, const QVariantMap &row, const QDateTime &firstDay);
     // Names, year, role, telephone and active flag of the player "Id": 0, or -1.
     static int modifica_giocatore(const QVariantMap &row, Database *connection = nullptr);
@@ -49,6 +53,9 @@ public:
     // a database error reaches the caller.
     static void remove_giocatori_da_consegne_partita(const QList<int> &ids, int idPartita, Database &connection,
                                                      bool outside = false);
+    // Both kinds at once, reading the match's assignments once: squad ids and outside call-up ids.
+    static void remove_giocatori_da_consegne_partita(const QList<int> &squadIds, const QList<int> &outsideIds,
+                                                     int idPartita, Database &connection);
     static void remove_giocatori_da_consegne_stagione(const QList<int> &ids, int idStagione, Database &connection,
                                                       bool outside = false);
 
