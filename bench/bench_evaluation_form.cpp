@@ -1,6 +1,6 @@
 // The evaluation list and form: entering the list of a season of 40 evaluated players, from the request
-// to enter `valutazione_struttura` 3 until every row shows its percent, beside the floor of making 40
-// rows of the same three labels in a plain container; and entering the form of a player on a structure
+// to enter `valutazione_struttura` 3 until the rows on screen show their percent, beside the floor of
+// making 40 rows of the same three labels in a plain container; and entering the form of a player on a structure
 // of 30 entries (the limit), beside the floor of making the same labels and fields in a plain container.
 // Run: build/bench/bench_evaluation_form [runs]   (on the offscreen platform unless one is set)
 
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("%d evaluated players; structure of %d entries\n", Players, Symbols::LIMIT_VALUTAZIONI);
-    report("list entered, 40 rows with their percent", list);
+    report("list of 40 entered, rows on screen made", list);
     report("floor: 40 rows of three labels made", floorList);
     std::printf("  ratio list / floor (medians)               %8.2f\n", median(list) / median(floorList));
     report("form entered on 30 entries", form);

@@ -89,20 +89,25 @@ struct Stage
         win->tap(menu->creavaluta_btn);
         return win->doc->screen<ValutazioneListaScreen>();
     }
-    QList<ValutazioneLineGui *> rows() const
+    // The row at a position of the list, scrolled into view (rows are made only near the screen).
+    ValutazioneLineGui *rowAt(int position) const
     {
-        QList<ValutazioneLineGui *> out;
-        if (auto *list = win->doc->screen<ValutazioneListaScreen>()) {
-            for (TouchListItem *item : list->valutaz_touchl->items())
-                out.append(qobject_cast<ValutazioneLineGui *>(item));
-        }
-        return out;
+        auto *list = win->doc->screen<ValutazioneListaScreen>();
+        if (!list)
+            return nullptr;
+        list->valutaz_touchl->ensureRowVisible(position);
+        return qobject_cast<ValutazioneLineGui *>(list->valutaz_touchl->itemAt(position));
     }
+    // The row of the player, scrolled into view.
     ValutazioneLineGui *rowOf(int id) const
     {
-        for (ValutazioneLineGui *r : rows()) {
-            if (r->getGiocatore().getId() == id)
-                return r;
+        auto *list = win->doc->screen<ValutazioneListaScreen>();
+        if (!list)
+            return nullptr;
+        const QList<Giocatore> giocatori = list->stagione ? list->stagione->getGiocatori() : QList<Giocatore>();
+        for (int i = 0; i < int(giocatori.size()); ++i) {
+            if (giocatori.at(i).getId() == id)
+                return rowAt(i);
         }
         return nullptr;
     }

@@ -125,16 +125,18 @@ private slots:
         QCOMPARE(m_stage->win->where(), QStringLiteral("valutazione_struttura 3"));
         QCOMPARE(list->valutaz_touchl->size(), QSize(680, 555));
         QCOMPARE(list->valutaz_touchl->parentWidget(), list->back_valutaz_list);
-        const QList<ValutazioneLineGui *> rows = m_stage->rows();
-        QCOMPARE(rows.size(), 40);
+        QCOMPARE(list->valutaz_touchl->count(), 40);
         const QList<Giocatore> season = list->stagione->getGiocatori();
         for (int i = 0; i < 40; ++i) {
-            QCOMPARE(rows.at(i)->getGiocatore().getId(), season.at(i).getId());
-            QCOMPARE(rows.at(i)->index(), i);
+            ValutazioneLineGui *row = m_stage->rowAt(i);
+            QVERIFY(row);
+            QCOMPARE(row->getGiocatore().getId(), season.at(i).getId());
+            QCOMPARE(row->index(), i);
+            QCOMPARE(row->label_tf->text(), season.at(i).getCognomeNome());
         }
-        QCOMPARE(rows.at(0)->getGiocatore().isAttivo(), 0);
+        QCOMPARE(m_stage->rowAt(0)->getGiocatore().isAttivo(), 0);
 
-        ValutazioneLineGui *picked = rows.at(5); // withdrawn
+        ValutazioneLineGui *picked = m_stage->rowAt(35); // withdrawn
         const int id = picked->getGiocatore().getId();
         m_stage->tap(picked);
         QCOMPARE(m_stage->win->where(), QStringLiteral("valutazione 1"));
@@ -202,8 +204,8 @@ private slots:
         m_stage->openSeason();
         ValutazioneListaScreen *list = m_stage->openList();
         QVERIFY(list);
-        QCOMPARE(m_stage->rows().first()->label_tf->text().size(), 60);
-        m_stage->rows().at(2)->select();
+        m_stage->rowAt(2)->select();
+        QCOMPARE(m_stage->rowAt(0)->label_tf->text().size(), 60);
         QTest::mouseMove(m_stage->win->doc->windowHandle(), QPoint(640, 30));
         QCoreApplication::processEvents();
         QVERIFY(m_stage->win->doc->grab().save(QDir(folder).filePath(QStringLiteral("valutazione_lista.png"))));

@@ -89,18 +89,18 @@ void ValutazioneListaScreen::setUp(int)
 void ValutazioneListaScreen::refresh_list_valutazioni()
 {
     valutaz_touchl->removeListItems();
-    const QList<Giocatore> giocatori = stagione ? stagione->getGiocatori() : QList<Giocatore>();
-    // Both structures are read once for the whole list.
-    const MyDict altri = Giocatore::strutturaValutazione(false);
-    const MyDict portieri = Giocatore::strutturaValutazione(true);
-    for (qsizetype i = 0; i < giocatori.size(); ++i) {
-        const Giocatore &g = giocatori.at(i);
-        auto *riga = new ValutazioneLineGui(g, g.isPortiere() ? portieri : altri);
-        riga->setIndex(int(i));
-        valutaz_touchl->addListItem(riga);
-    }
+    m_giocatori = stagione ? stagione->getGiocatori() : QList<Giocatore>();
+    // Both structures are read once for the whole list; rows are made only for what the list shows.
+    m_altri = Giocatore::strutturaValutazione(false);
+    m_portieri = Giocatore::strutturaValutazione(true);
+    valutaz_touchl->setRows(int(m_giocatori.size()), ValutazioneLineGui::ROW_HEIGHT, [this](int position) {
+        const Giocatore &g = m_giocatori.at(position);
+        auto *riga = new ValutazioneLineGui(g, g.isPortiere() ? m_portieri : m_altri);
+        riga->setIndex(position);
+        return riga;
+    });
     m_vuota->setText(stagione ? MSG_VUOTA : MSG_SENZA_STAGIONE);
-    m_vuota->setVisible(giocatori.isEmpty());
+    m_vuota->setVisible(m_giocatori.isEmpty());
     m_vuota->raise();
 }
 

@@ -42,6 +42,9 @@ public:
     QPushButton *valuta4_exit;
 
 private:
+    QList<Giocatore> m_giocatori;
+    MyDict m_altri;
+    MyDict m_portieri;
     QLabel *m_stagione;
     QLabel *m_vuota;
 };

@@ -387,6 +387,8 @@ void ValutazioneScreen::conferma_esci_valutaz()
 
 void ValutazioneScreen::esci_valutaz()
 {
+    // What was not saved is dropped here: no later screen is to take it for its own change.
+    doc().modified = false;
     doc().showPosition(SceneNames::VALUTAZIONE_STRUTTURA, 3);
 }
 
@@ -408,5 +410,6 @@ void ValutazioneScreen::conferma_condividi_voti()
 void ValutazioneScreen::condividi_voti()
 {
     // The session's player is the stored one: the report shows none of the unsaved picks.
+    doc().modified = false;
     doc().showPosition(SceneNames::VALUTAZIONECONDIVIDI, 1);
 }
