@@ -19,6 +19,8 @@ public:
     static inline const QString FRAME_ALLEN_FROM = QStringLiteral("frame_allen_from");
     // The current season's test record (a Test).
     static inline const QString TEST = QStringLiteral("test");
+    // The player last tapped on the evaluation list (a Giocatore), whose form and report are shown.
+    static inline const QString GIOCATORE_VALUTA = QStringLiteral("giocatore_valuta");
     // The coach's first name and surname.
     static inline const QString NOMEMISTER = QStringLiteral("nomemister");
     static inline const QString COGNOMEMISTER = QStringLiteral("cognomemister");
