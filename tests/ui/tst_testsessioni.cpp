@@ -245,6 +245,7 @@ private slots:
         f.tap(box->ok_btn);
         QVERIFY(!box->isVisible());
         QCOMPARE(names(), (QStringList{lungo, QStringLiteral("Sessione 2")}));
+        f.grab(QStringLiteral("test_sessioni_nome_lungo"));
         QCOMPARE(f.heldRecord().get_sessioni().first().nome, lungo);
         QCOMPARE(storedNames(f.heldRecord().getId()).first(), lungo);
 

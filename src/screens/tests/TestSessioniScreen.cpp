@@ -28,13 +28,13 @@ namespace {
 using C = OrvaldaStyle::Color;
 
 constexpr int Left = TestSessioniScreen::LISTA_X;
-constexpr int KindTop = SeasonHeading::HEIGHT + 14;
-constexpr int KindHeight = 84;
+constexpr int KindTop = SeasonHeading::HEIGHT + 12;
+constexpr int KindHeight = 74;
 constexpr int KindGap = 16;
-constexpr int HeadTop = KindTop + KindHeight + 10;
+constexpr int HeadTop = KindTop + KindHeight + 6;
 constexpr int HeadHeight = TestSessioniScreen::LISTA_Y - HeadTop - 4;
-constexpr int BottomTop = 728;
-constexpr int BottomHeight = 60;
+constexpr int BottomTop = 730;
+constexpr int BottomHeight = 58;
 
 QLabel *testo(const QString &text, QWidget *parent, const char *role)
 {
@@ -50,7 +50,7 @@ QPushButton *pulsanteProva(const char *name, const QString &titolo, const QList<
     QPushButton *b = OrvaldaStyle::button(QLatin1String(name), QString(), OrvaldaStyle::Variant::Option, parent);
     b->setProperty("provaTest", true);
     auto *col = new QVBoxLayout(b);
-    col->setContentsMargins(18, 8, 18, 10);
+    col->setContentsMargins(18, 6, 18, 6);
     col->setSpacing(0);
     col->addWidget(testo(titolo, b, "titolo"));
     auto *line = new QHBoxLayout;
@@ -112,6 +112,7 @@ TestSessioniScreen::TestSessioniScreen(DocumentClass &window) : Screen(window)
 
     lista_sessioni_mc = new QWidget(this);
     lista_sessioni_mc->setObjectName(QStringLiteral("lista_sessioni_mc"));
+    lista_sessioni_mc->setAttribute(Qt::WA_StyledBackground);
     lista_sessioni_mc->setGeometry(Left, LISTA_Y, test_sessione::WIDTH,
                                    Symbols::MAX_SESSIONI_TEST * test_sessione::HEIGHT);
     m_vuota = new QLabel(QStringLiteral("Nessuna sessione di test in questa stagione"), lista_sessioni_mc);

@@ -29,7 +29,7 @@ public:
 
     // Where the rows lie on the stage.
     static constexpr int LISTA_X = 40;
-    static constexpr int LISTA_Y = 234;
+    static constexpr int LISTA_Y = 214;
 
     explicit TestSessioniScreen(DocumentClass &window);
     ~TestSessioniScreen() override;
