@@ -1,6 +1,7 @@
 // Saving a full 1280x800 report view in the application's style (capture, encode at quality 70,
-// write) against cjpeg encoding the same pixels from a PPM file, both measured here in one run, with
-// the capture and the encode-and-write parts apart. Prints figures only.
+// write), each round paired with its floor in the same process: the same pixels written by Qt's own
+// JPEG writer (libjpeg, quality 70) to a new file. The encode-and-write part is paired with the
+// floor alone, the whole save with the capture plus the floor.
 #include "App.h"
 #include "BenchSupport.h"
 #include "Database.h"
@@ -15,9 +16,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
+#include <QImageWriter>
 #include <QLabel>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -55,16 +55,6 @@ QWidget *reportPage()
     return page;
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double best(const QList<double> &v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -84,20 +74,8 @@ int main(int argc, char **argv)
     page->show();
     QApplication::processEvents();
 
-    const QString cjpeg = QStandardPaths::findExecutable(QStringLiteral("cjpeg"));
-    const QString ppm = dir.filePath(QStringLiteral("pagina.ppm"));
-    const QImage pixels = SnapshotCapture::capture(page).convertToFormat(QImage::Format_RGB888);
-    {
-        QFile f(ppm);
-        f.open(QIODevice::WriteOnly);
-        f.write(QByteArray("P6\n") + QByteArray::number(pixels.width()) + ' ' + QByteArray::number(pixels.height()) +
-                "\n255\n");
-        for (int y = 0; y < pixels.height(); ++y)
-            f.write(reinterpret_cast<const char *>(pixels.constScanLine(y)), pixels.width() * 3);
-    }
-
     const int rounds = 30;
-    QList<double> ours, theirs, capture, writing;
+    std::vector<double> ours, floorSave, writing, floorWrite;
     for (int i = 0; i < rounds + 3; ++i) {
         QElapsedTimer t;
         t.start();
@@ -111,38 +89,24 @@ int main(int argc, char **argv)
         const auto path =
             SnapshotCapture::save(page, platform.documentsFolder(), QStringLiteral("Stat_giocatori %1").arg(i), true);
         const double s = t.nsecsElapsed() / 1e6;
-        if (!path) {
+        t.restart();
+        QImageWriter writer(dir.filePath(QStringLiteral("qt %1.jpg").arg(i)), "jpg");
+        writer.setQuality(70);
+        const bool written = writer.write(shot);
+        const double q = t.nsecsElapsed() / 1e6;
+        if (!path || !written) {
             std::fprintf(stderr, "save failed\n");
             return 1;
         }
-        double j = 0;
-        if (!cjpeg.isEmpty()) {
-            t.restart();
-            QProcess p;
-            p.start(cjpeg, {QStringLiteral("-quality"), QStringLiteral("70"), QStringLiteral("-outfile"),
-                            dir.filePath(QStringLiteral("cjpeg %1.jpg").arg(i)), ppm});
-            p.waitForFinished();
-            j = t.nsecsElapsed() / 1e6;
-        }
         if (i >= 3) { // the first rounds warm caches up
-            ours << s;
-            capture << c;
-            writing << w;
-            theirs << j;
+            ours.push_back(s);
+            floorSave.push_back(c + q);
+            writing.push_back(w);
+            floorWrite.push_back(q);
         }
     }
-    std::printf("1280x800 view, quality 70, %d rounds                median     best\n", rounds);
-    std::printf("  SnapshotCapture::save (capture + encode + write) %8.2f ms %8.2f ms\n", median(ours), best(ours));
-    std::printf("  capture alone                             %8.2f ms %8.2f ms\n", median(capture), best(capture));
-    std::printf("  encode + write alone (save_bitmapdata)    %8.2f ms %8.2f ms\n", median(writing), best(writing));
-    if (cjpeg.isEmpty()) {
-        std::printf("  cjpeg not found (Debian package libjpeg-turbo-progs)\n");
-        return 0;
-    }
-    std::printf("  cjpeg from the PPM file (whole process)   %8.2f ms %8.2f ms\n", median(theirs), best(theirs));
-    std::printf("  ratio save / cjpeg                        %8.2f    %8.2f\n", median(ours) / median(theirs),
-                best(ours) / best(theirs));
-    std::printf("  ratio encode + write / cjpeg              %8.2f    %8.2f\n", median(writing) / median(theirs),
-                best(writing) / best(theirs));
+    std::printf("1280x800 view, quality 70, %d paired rounds (floor: Qt's JPEG writer on the same pixels)\n", rounds);
+    reportPaired("  SnapshotCapture::save (capture + encode + write)", ours, floorSave, 0);
+    reportPaired("  encode + write alone (save_bitmapdata)", writing, floorWrite, 0);
     return 0;
 }

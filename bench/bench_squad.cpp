@@ -4,21 +4,29 @@
 // editor is entered from the home screen at every run, so each run builds the screen afresh, as the
 // coach's every visit does. The current season was read with its players when it was opened, as
 // start-up and the seasons panel read it. Also printed: reading those players again, which every
-// change to the squad does.
+// change to the squad does, and a change to one player as the editor's form confirms it (stored,
+// the row shown anew, the season's players read again) until the window has repainted; target
+// 20 ms, of which the commit of the update alone takes what the disk takes.
 // Run: build/bench/bench_squad [runs]   (on the offscreen platform unless one is set)
 
-#include "BenchSupport.h"
 #include "App.h"
+#include "BenchSupport.h"
 #include "DocumentClass.h"
 #include "OrvaldaApplication.h"
+#include "SeasonSeed.h"
 #include "Session.h"
 #include "Version.h"
+#include "dao/DaoConfig.h"
 #include "dao/DaoGiocatore.h"
 #include "dao/DaoStagione.h"
 #include "entity/Stagione.h"
+#include "gui/UpinsertGiocGui.h"
+#include "screens/seasons/RosaGrid.h"
 #include "screens/seasons/RosaModel.h"
 #include "screens/seasons/RosaScreen.h"
+
 #include "utils/ImgUtility.h"
+#include <QLineEdit>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,29 +41,7 @@
 namespace {
 
 constexpr int Players = 40;
-
-// A face with the grain of a camera picture, different for every player, so that the photo texts
-// are as large as real ones (zlib finds little to squeeze in sensor noise).
-QImage photo(int i)
-{
-    QImage img(262, 350, QImage::Format_ARGB32);
-    quint32 seed = 2654435761u * quint32(i + 1);
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int grain = int(seed >> 27) - 16;
-            line[x] = qRgb(qBound(0, 120 + x / 4 + grain, 255), qBound(0, 140 + y / 5 + grain, 255),
-                           qBound(0, 170 - i + grain, 255));
-        }
-    }
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(225, 185 - i, 150, 200));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(131, 130 + i), 80, 100);
-    return img;
-}
+using SeasonSeed::photo;
 
 } // namespace
 
@@ -101,7 +87,8 @@ int main(int argc, char **argv)
     window.show();
     QCoreApplication::processEvents();
 
-    std::vector<double> setUp, drawn, reread;
+    std::vector<double> setUp, drawn, reread, change, commit;
+    DaoConfig::set_config(QStringLiteral("bench"), QStringLiteral("0"));
     QElapsedTimer clock;
     for (int i = 0; i < runs + 1; ++i) {
         window.showPosition(QStringLiteral("home"), 1);
@@ -125,11 +112,36 @@ int main(int argc, char **argv)
         clock.start();
         current.reload_giocatori();
         reread.push_back(clock.nsecsElapsed() / 1e6);
+
+        // The coach renames one player: the form is open on him and he presses OK.
+        RosaScreen *rosa = window.screen<RosaScreen>();
+        rosa->lista_giocatori_grid->selectRow(i % Players);
+        rosa->modifica_giocatore();
+        rosa->upinsert->campoNome->setText(QStringLiteral("Nome %1").arg(i));
+        QCoreApplication::processEvents();
+        clock.start();
+        {
+            // The floor: one tiny commit on the same file, which the change's update also waits for.
+            Database &db = App::getConnection();
+            Transaction tx(db);
+            db.prepare(QStringLiteral("UPDATE config SET value = :v WHERE key = 'bench'")).bind(":v", i).exec();
+            tx.commit();
+        }
+        commit.push_back(clock.nsecsElapsed() / 1e6);
+        clock.start();
+        rosa->inserisci_gioc(UpinsertGiocGui::MODE_MOD);
+        QCoreApplication::processEvents(); // the window repaints what changed
+        change.push_back(clock.nsecsElapsed() / 1e6);
+        if (rosa->rosa->riga(i % Players).value(RosaModel::NOME) != QStringLiteral("Nome %1").arg(i))
+            return 1;
     }
 
     std::printf("squad of %d players with photos (%.1f MB of photo text)\n", Players, photoBytes / 1e6);
     report("set-up: heading and grid filled", setUp);
     report("set-up and the stage drawn with the grid", drawn);
     report("the season's players read again", reread);
+    reportPaired("one player changed, stored and shown", change, commit, 2.0);
+    std::printf("  floor: one tiny commit; target for a change: 20 ms (%s)\n",
+                medianOf(change) <= 20 ? "met" : "NOT met");
     return 0;
 }

@@ -191,7 +191,56 @@ bool holdsNoTable(Database &db)
     return st.step() && st.int64(0) == 0;
 }
 
+// The columns the data access filters and orders by that no primary key already covers (the keys of
+// convocati, presenze_allenamento, allegato_allenamento and voto_test start with their parent's id).
+struct Index
+{
+    const char *name;
+    const char *on;
+};
+const Index Indexes[] = {
+    {"idx_allenamento_stagione", "allenamento (id_stagione, quando)"},
+    {"idx_partita_stagione", "partita (id_stagione, quando)"},
+    {"idx_giocatore_stagione", "giocatore (id_stagione)"},
+    {"idx_convocati_esterni_partita", "convocati_esterni (id_partita)"},
+    {"idx_consegna_partita", "consegna (id_partita)"},
+    {"idx_test_stagione", "test (id_stagione)"},
+    {"idx_sessione_test_test", "sessione_test (id_test)"},
+};
+
+// Every start after the first finds them all: nothing to write, no commit to wait for.
+bool hasAllIndexes(Database &db)
+{
+    Statement st = db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    QStringList present;
+    while (st.step())
+        present << st.text(0);
+    for (const Index &index : Indexes) {
+        if (!present.contains(QLatin1String(index.name)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool Version::ensureIndexes(Database &db)
+{
+    try {
+        if (hasAllIndexes(db))
+            return true;
+        Transaction tx(db);
+        for (const Index &index : Indexes)
+            db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
+                        .arg(QLatin1String(index.name), QLatin1String(index.on)));
+        tx.commit();
+        return true;
+    } catch (const std::exception &e) {
+        // Only slower without them: the data stays as it is and start-up goes on.
+        qDebug().noquote() << "indexes not created:" << e.what();
+        return false;
+    }
+}
 
 int Version::targetVersion()
 {
@@ -301,7 +350,10 @@ int Version::prepareDatabase()
             if (!initDB())
                 return -1;
         }
-        return adapt_db_to_sw();
+        const int result = adapt_db_to_sw();
+        if (result == 0)
+            ensureIndexes(App::getConnection());
+        return result;
     } catch (const std::exception &e) {
         qDebug().noquote() << "database set-up failed:" << e.what();
         return -1;

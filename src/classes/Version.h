@@ -39,8 +39,15 @@ public:
     // table raises DbError.
     static QString db_needs_migration(const QString &file);
 
+    // Creates the indexes of the season, match and training columns where missing, in one
+    // transaction. They are not part of any schema version: db_version stays as it is, and a file
+    // without them (an older one, a backup from another installation) is just as valid. False when
+    // they could not be created; never raises.
+    static bool ensureIndexes(Database &db);
+
     // The data step of start-up: creates the shared database when its file is missing or holds no
-    // table at all, then migrates it. 0 when the database is ready, -1 otherwise; never raises.
+    // table at all, migrates it and gives it its indexes. 0 when the database is ready, -1 otherwise;
+    // never raises.
     static int prepareDatabase();
 
 private:

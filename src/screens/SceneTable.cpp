@@ -78,11 +78,16 @@ void SceneTable::replace(const QString &sceneName, int first, Factory make)
     for (Scene &scene : m_scenes) {
         if (scene.name != sceneName)
             continue;
+        // Where two runs start at first (an editor's frame and its first tab), the one holding the
+        // set-up step there is meant.
+        Entry *found = nullptr;
         for (Entry &entry : scene.entries) {
-            if (entry.first == first) {
-                entry.make = std::move(make);
-                return;
-            }
+            if (entry.first == first && (!found || (!found->steps.contains(first) && entry.steps.contains(first))))
+                found = &entry;
+        }
+        if (found) {
+            found->make = std::move(make);
+            return;
         }
     }
     throw std::logic_error("no screen run to replace");

@@ -62,7 +62,8 @@ public:
     const Entry *stepOwner(const QString &scene, int position) const;
     int setUpStepCount() const;
 
-    // Swaps the screen class of the run that starts at first (tests put recording screens there).
+    // Swaps the screen class of the run that starts at first, or of the one of them that holds the
+    // set-up step there (tests put recording screens there).
     void replace(const QString &scene, int first, Factory make);
     template <typename S> void replace(const QString &scene, int first)
     {

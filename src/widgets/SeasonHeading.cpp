@@ -65,6 +65,13 @@ void SeasonHeading::placeSeasonLine()
     m_categoria->setGeometry(x, top, qMax(0, m_leftEnd - x), height);
 }
 
+void SeasonHeading::setBandColours(const QColor &band, const QColor &line)
+{
+    m_band = band;
+    m_line = line;
+    update();
+}
+
 QLabel *SeasonHeading::societa() const
 {
     return m_societa;
@@ -88,6 +95,7 @@ QLabel *SeasonHeading::mister() const
 void SeasonHeading::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, 0, width(), HEIGHT - AccentLine), OrvaldaStyle::color(C::Dark));
-    p.fillRect(QRect(0, HEIGHT - AccentLine, width(), AccentLine), OrvaldaStyle::color(C::Accent));
+    p.fillRect(QRect(0, 0, width(), HEIGHT - AccentLine), m_band.isValid() ? m_band : OrvaldaStyle::color(C::Dark));
+    p.fillRect(QRect(0, HEIGHT - AccentLine, width(), AccentLine),
+               m_line.isValid() ? m_line : OrvaldaStyle::color(C::Accent));
 }

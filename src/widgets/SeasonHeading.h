@@ -27,6 +27,10 @@ public:
     // never stored (id -1) shows no label.
     void fill(const Stagione &stagione, const QString &mister);
 
+    // The band's own colours in place of the editors' (the report pages' templates); the labels
+    // keep their sizes and take their colours from their owner.
+    void setBandColours(const QColor &band, const QColor &line);
+
     QLabel *societa() const;
     QLabel *stagione() const;
     QLabel *categoria() const;
@@ -43,4 +47,6 @@ private:
     ElidingLabel *m_categoria;
     ElidingLabel *m_mister;
     int m_leftEnd;
+    QColor m_band;
+    QColor m_line;
 };

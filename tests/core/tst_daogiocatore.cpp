@@ -358,6 +358,27 @@ private slots:
         QVERIFY(DaoGiocatore::getGiocatoriByIdStagione(1).at(0).getFoto().isNull());
     }
 
+    // The squad read carries only whether a photo is stored; the picture is read when asked for, so
+    // a player read before a photo change shows the stored photo, and his clone shows none.
+    void photoIsReadWhenAskedFor()
+    {
+        const int id = DaoGiocatore::insert_giocatore(1, row(QStringLiteral("Mario"), QStringLiteral("Rossi")),
+                                                      QDateTime::currentDateTime());
+        QVERIFY(!DaoGiocatore::getGiocatoriByIdStagione(1).at(0).hasFoto());
+        QCOMPARE(
+            DaoGiocatore::modifica_foto_giocatore(id, ImgUtility::BmpDataToString(QImage(3, 2, QImage::Format_ARGB32))),
+            0);
+        const Giocatore g = DaoGiocatore::getGiocatoriByIdStagione(1).at(0);
+        QVERIFY(g.hasFoto());
+        QCOMPARE(
+            DaoGiocatore::modifica_foto_giocatore(id, ImgUtility::BmpDataToString(QImage(5, 4, QImage::Format_ARGB32))),
+            0);
+        QCOMPARE(g.getFoto().size(), QSize(5, 4));
+        QVERIFY(!g.clone().hasFoto());
+        QVERIFY(g.clone().getFoto().isNull());
+        QCOMPARE(DaoGiocatore::getFotoGiocatore(id + 1), QImage());
+    }
+
     void unreadableTextsGiveEmptyValues()
     {
         // Player 2's photo is a sound zlib stream of four zero bytes: a width of 0.

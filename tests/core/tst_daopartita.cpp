@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <memory>
 
@@ -427,6 +429,51 @@ private slots:
             failEveryStatement([&] { return DaoPartita::modificaConvocati(s.stored, s.next).has_value(); });
         QVERIFY2(failures >= 10, qPrintable(QString::number(failures)));
         QCOMPARE(assignmentRows(id).size(), 3); // the attempt that got through pruned as usual
+    }
+
+    // A season-sized save (20 squad call-ups, 2 outside, 6 assignments to prune) is one commit, and
+    // whichever of its statements fails, the database is left exactly as it was.
+    void fullSaveIsOneCommitOrNothing()
+    {
+        QList<Giocatore> squad;
+        for (int i = 0; i < 20; ++i)
+            squad << player(
+                addPlayer(QStringLiteral("Cognome%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N")));
+        Partita p = newMatch(at(10, 1), squad);
+        const int id = p.getId_Partita();
+        QList<Convocato> first = *p.getConvocati();
+        for (int i = 0; i < first.size(); ++i)
+            first[i].setPos0_21(i);
+        first << Convocato(id, -1, QStringLiteral("Esterno A."), 0, 20, true)
+              << Convocato(id, -1, QStringLiteral("Esterno B."), 0, 21, true);
+        p = *DaoPartita::modificaConvocati(p, first);
+        const QList<Convocato> stored = *p.getConvocati();
+        auto entry = [&](int i) {
+            const Convocato &c = stored.at(i);
+            return QString::number(c.getId_Giocatore()) + (c.isEsterno() ? QStringLiteral("E") : QString());
+        };
+        QVERIFY(DaoPartita::modificaConsegne(id, {task(QStringLiteral("Capitano"), entry(0), 0),
+                                                  task(QStringLiteral("Vice capitano"), entry(12), 1),
+                                                  task(QStringLiteral("Attacco"), entry(9) + "#@" + entry(10), 2),
+                                                  task(QStringLiteral("Inserimenti"), entry(13) + "#@" + entry(21), 2),
+                                                  task(QStringLiteral("Difesa"), entry(1) + "#@" + entry(20), 3),
+                                                  task(QStringLiteral("Marcatura"), entry(2), 3)}));
+
+        // Everyone moves eleven places: the starters become the bench and leave their tasks.
+        QList<Convocato> next = stored;
+        for (Convocato &c : next)
+            c.setPos0_21((c.getPos0_21() + 11) % 22);
+
+        int commits = 0;
+        sqlite3_commit_hook(
+            db().handle(), [](void *count) { return ++*static_cast<int *>(count), 0; }, &commits);
+        const int statements = failEveryStatement([&] { return DaoPartita::modificaConvocati(p, next).has_value(); });
+        sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        QVERIFY2(statements > 20, qPrintable(QString::number(statements)));
+        QCOMPARE(commits, 1);
+        QCOMPARE(assignmentRows(id),
+                 (QStringList{"3:Difesa:" + entry(20), "2:Inserimenti:" + entry(13) + "#@" + entry(21),
+                              "1:Vice capitano:" + entry(12)}));
     }
 
     // Squad rows are only updated: a player missing from the list keeps his row as it was.

@@ -305,6 +305,71 @@ private slots:
         QCOMPARE(config(App::getDbFile(), QStringLiteral("screenshot_quality")), QStringLiteral("70"));
     }
 
+    // Start-up gives every database the indexes of the season, match and training columns, after the
+    // migration and outside any schema version: the tables, db_version and the rows stay as they were.
+    void startUpAddsIndexes_data()
+    {
+        QTest::addColumn<QStringList>("fixtures");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("version 3 file") << QStringList{"db_v3.sql"} << 1;
+        QTest::newRow("file that already has them") << QStringList{"db_v3.sql"} << 2;
+        QTest::newRow("version 8 file") << QStringList{"db_v8.sql"} << 1;
+    }
+    void startUpAddsIndexes()
+    {
+        QFETCH(QStringList, fixtures);
+        QFETCH(int, starts);
+        TestEnv env;
+        QDir().mkpath(env.data());
+        buildDb(App::getDbFile(), fixtures);
+        const QString rowsSql = QStringLiteral("SELECT COUNT(*) FROM giocatore");
+        const QStringList before = rows(App::getDbFile(), rowsSql);
+        for (int i = 0; i < starts; ++i)
+            QCOMPARE(Version::prepareDatabase(), 0);
+        App::closeConnection();
+        const QString file = App::getDbFile();
+        QCOMPARE(rows(file, QStringLiteral("SELECT name || ':' || tbl_name FROM sqlite_master WHERE type = 'index' "
+                                           "AND name NOT LIKE 'sqlite_%' ORDER BY name")),
+                 (QStringList{"idx_allenamento_stagione:allenamento", "idx_consegna_partita:consegna",
+                              "idx_convocati_esterni_partita:convocati_esterni", "idx_giocatore_stagione:giocatore",
+                              "idx_partita_stagione:partita", "idx_sessione_test_test:sessione_test",
+                              "idx_test_stagione:test"}));
+        QCOMPARE(dump(file), golden());
+        QCOMPARE(config(file, QStringLiteral("db_version")), QStringLiteral("8"));
+        QCOMPARE(rows(file, rowsSql), before);
+        // The season's list of trainings is read through its index, not by scanning the table.
+        const QString plan = rows(file, QStringLiteral("EXPLAIN QUERY PLAN SELECT id_allenamento FROM allenamento "
+                                                       "WHERE id_stagione = 1 ORDER BY quando DESC"))
+                                 .join(QLatin1Char(' '));
+        QVERIFY2(plan.contains(QLatin1String("idx_allenamento_stagione")) &&
+                     !plan.contains(QLatin1String("TEMP B-TREE")),
+                 qPrintable(plan));
+    }
+
+    // The index step is all or nothing and never stops start-up.
+    void failedIndexStepLeavesNoIndex()
+    {
+        TestEnv env;
+        QVERIFY(Version::initDB());
+        QCOMPARE(Version::adapt_db_to_sw(), 0);
+        // Each statement of the step fails in turn, the commit last; then the step goes through.
+        int n = 1;
+        for (;; ++n) {
+            App::getConnection().failAfterStatements(n);
+            const bool made = Version::ensureIndexes(App::getConnection());
+            App::getConnection().failAfterStatements(0);
+            if (made)
+                break;
+            QCOMPARE(rows(App::getConnection(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = "
+                                                               "'index' AND name LIKE 'idx_%'")),
+                     QStringList{"0"});
+        }
+        QVERIFY2(n > 9, qPrintable(QString::number(n))); // the look-up, BEGIN, seven indexes, COMMIT
+        QCOMPARE(rows(App::getConnection(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                                           "AND name LIKE 'idx_%'")),
+                 QStringList{"7"});
+    }
+
     void dateTimeColumnsHoldJulianDays_data()
     {
         QTest::addColumn<QDateTime>("when");

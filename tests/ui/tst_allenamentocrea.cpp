@@ -3,12 +3,15 @@
 #include "SessionKeys.h"
 #include "SqlDate.h"
 #include "gui/TouchList.h"
-#include "screens/trainings/AllenamentoCreaFrame.h"
-#include "screens/trainings/AllenamentoCreaTab.h"
+#include "screens/EditorFrame.h"
+#include "screens/EditorTab.h"
+#include "screens/trainings/AllenamentoCreaRules.h"
 #include "screens/trainings/AllenamentoHeaderScreen.h"
 #include "screens/trainings/AllenamentoLineGui.h"
 #include "screens/trainings/ListaAllenamentiScreen.h"
 #include "utils/DatePicker.h"
+#include "widgets/DateField.h"
+#include "widgets/PromptField.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,23 +20,17 @@ namespace {
 
 // A tab of the editor whose save step the test decides, in the place of tabs 2 to 4: the flows
 // around a save step are the frame's, whatever the tab writes.
-class ScriptedTab : public AllenamentoCreaTab
+class ScriptedTab : public EditorTab
 {
 public:
     static inline bool succeed = true;
     static inline int saves = 0;
 
-    ScriptedTab(DocumentClass &window, int tab) : AllenamentoCreaTab(window, tab) {}
+    ScriptedTab(DocumentClass &window, int tab) : EditorTab(window, AllenamentoCreaRules::rules(), tab) {}
 
-    void setUp(int) override
-    {
-        setModified(false);
-        wire(salvaButton(), &ScriptedTab::salvaSoltanto);
-        wire(esciButton(), &ScriptedTab::esciAllenamento);
-        wire(condividiButton(), &ScriptedTab::condividiAllenamento);
-    }
+    void setUp(int) override { setModified(false); }
 
-    bool saveStep() override
+    int saveStep() override
     {
         ++saves;
         return saved(succeed ? DaoAllenamento::getAllenamentoById(int(doc().id_cur_all)) : std::nullopt);
@@ -68,14 +65,9 @@ class TestAllenamentoCrea : public QObject
     TrainingsFixture f;
 
     AllenamentoHeaderScreen *header() const { return f.doc->screen<AllenamentoHeaderScreen>(); }
-    AllenamentoCreaFrame *frame() const { return f.doc->screen<AllenamentoCreaFrame>(); }
-    AllenamentoCreaTab *tab() const { return f.doc->screen<AllenamentoCreaTab>(); }
-    QPushButton *tabButton(int k) const
-    {
-        return QList<QPushButton *>{frame()->tab_evento_allen_btn, frame()->tab_presenze_btn,
-                                    frame()->tab_allenamento_btn, frame()->tab_borg_btn}
-            .at(k - 1);
-    }
+    EditorFrame *frame() const { return f.doc->screen<EditorFrame>(); }
+    EditorTab *tab() const { return f.doc->screen<EditorTab>(); }
+    QPushButton *tabButton(int k) const { return frame()->tabButton(k); }
 
     // The editor as the list opens it: for the training with that id, or a new one.
     void openEditor(int idAllenamento = -1)
@@ -412,6 +404,31 @@ private slots:
             QVERIFY2(f.doc->modified_header, qPrintable(QString::number(change)));
         }
         QCOMPARE(header()->campoData->text(), QStringLiteral("Martedì 12/3/2024"));
+    }
+
+    // The date field owns its picker: visits that open it, pick a day or walk away with it open
+    // leave no picker behind.
+    void visitsLeaveNoPicker()
+    {
+        const auto pickers = [] {
+            TrainingsFixture::flush();
+            int n = 0;
+            for (QWidget *w : QApplication::allWidgets())
+                n += qobject_cast<DatePicker *>(w) ? 1 : 0;
+            return n;
+        };
+        const int before = pickers();
+        for (int visit = 0; visit < 20; ++visit) {
+            openEditor();
+            if (visit % 2) {
+                pickDay(3);
+            } else {
+                f.tap(header()->campoData);
+                QVERIFY(header()->picker());
+            }
+            f.doc->showPosition(QStringLiteral("home"), 1);
+        }
+        QCOMPARE(pickers(), before);
     }
 
     // Tabs switch at once without asking: the tab entered builds from the training as last saved,

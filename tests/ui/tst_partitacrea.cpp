@@ -2,12 +2,14 @@
 
 #include "Database.h"
 #include "dao/DaoConfig.h"
-#include "screens/matches/CampoCliccabile.h"
-#include "screens/matches/PartitaCreaFrame.h"
+#include "screens/EditorFrame.h"
+#include "screens/EditorTab.h"
+#include "screens/matches/PartitaCreaRules.h"
 #include "screens/matches/PartitaHeaderScreen.h"
-#include "screens/matches/PartitaTabScreen.h"
 #include "styles/OrvaldaStyle.h"
 #include "utils/DatePicker.h"
+#include "widgets/DateField.h"
+#include "widgets/PromptField.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,15 +55,17 @@ class TestPartitaCrea : public QObject
 {
     Q_OBJECT
 
+    static constexpr int Tabs = 5;
+
     std::unique_ptr<Fixture> m_fx;
 
     DocumentClass &doc() { return m_fx->doc(); }
     PartitaHeaderScreen *header() { return doc().screen<PartitaHeaderScreen>(); }
-    PartitaCreaFrame *frame() { return doc().screen<PartitaHeaderScreen>()->frame(); }
-    PartitaTabScreen *tab()
+    EditorFrame *frame() { return doc().screen<EditorFrame>(); }
+    EditorTab *tab()
     {
-        for (int k = 1; k <= PartitaCreaFrame::TABS; ++k) {
-            for (PartitaTabScreen *s : doc().screenHost()->findChildren<PartitaTabScreen *>()) {
+        for (int k = 1; k <= Tabs; ++k) {
+            for (EditorTab *s : doc().screenHost()->findChildren<EditorTab *>()) {
                 if (s->tab() == doc().currentPosition() && s->isVisible())
                     return s;
             }
@@ -93,7 +97,7 @@ class TestPartitaCrea : public QObject
     }
 
     // Opens tab K the way the coach does, through the header and the tab bar.
-    PartitaTabScreen *openTab(const Partita &p, int k)
+    EditorTab *openTab(const Partita &p, int k)
     {
         openExisting(p);
         if (k > 1)
@@ -165,7 +169,7 @@ private slots:
         QCOMPARE(frame()->mister_tf->text(), QStringLiteral("Mancini"));
 
         // Every other tab is locked until the first save.
-        for (int k = 2; k <= PartitaCreaFrame::TABS; ++k) {
+        for (int k = 2; k <= Tabs; ++k) {
             click(frame()->tabButtons().at(k - 1));
             auto *box = m_fx->popup<Popup_ok>();
             QVERIFY(box);
@@ -210,7 +214,7 @@ private slots:
         QCOMPARE(matchCount(), 1);
         QCOMPARE(stored(p).getSquadraOspite(), QStringLiteral("FC Azzurri"));
 
-        click(frame()->convoca1_btn);
+        click(frame()->tabButton(2));
         QCOMPARE(doc().currentPosition(), 2);
     }
 
@@ -227,7 +231,7 @@ private slots:
         QVERIFY(!DaoConfig::exists(QStringLiteral("last_part_num_gioc")));
         QVERIFY(!App::getSession().exists(QStringLiteral("cur_partita")));
         QCOMPARE(labels(h->numero_giocatori_cb).size(), 4);
-        click(frame()->risultato1_btn);
+        click(frame()->tabButton(5));
         QVERIFY(m_fx->popup<Popup_ok>());
         QCOMPARE(doc().currentPosition(), 1);
         answerOk();
@@ -236,6 +240,42 @@ private slots:
         click(h->salva_partita_f1_btn);
         QCOMPARE(matchCount(), 1);
         QCOMPARE(DaoConfig::get_config(QStringLiteral("last_part_num_gioc")), QStringLiteral("9"));
+    }
+
+    // Tabs 2 to 5 of a new match look locked, with the padlock the training editor shows, until the
+    // first save opens them.
+    void lockedTabsShowThePadlock()
+    {
+        PartitaHeaderScreen *h = openNew();
+        for (int k = 1; k <= Tabs; ++k) {
+            QCOMPARE(frame()->tabButton(k)->property("locked").toBool(), k > 1);
+            QCOMPARE(frame()->tabButton(k)->icon().isNull(), k == 1);
+        }
+        click(h->salva_partita_f1_btn);
+        for (int k = 1; k <= Tabs; ++k) {
+            QVERIFY(!frame()->tabButton(k)->property("locked").toBool());
+            QVERIFY(frame()->tabButton(k)->icon().isNull());
+        }
+    }
+
+    // Each date field owns its picker: visits that open one and leave leave no picker behind.
+    void visitsLeaveNoPicker()
+    {
+        const auto pickers = [] {
+            Fixture::flush();
+            int n = 0;
+            for (QWidget *w : QApplication::allWidgets())
+                n += qobject_cast<DatePicker *>(w) ? 1 : 0;
+            return n;
+        };
+        const int before = pickers();
+        for (int visit = 0; visit < 10; ++visit) {
+            PartitaHeaderScreen *h = openNew();
+            click(visit % 2 ? h->ritrovo_data_tf : h->campoGiorno);
+            QVERIFY(h->datePicker());
+            doc().showPosition(QStringLiteral("home"), 1);
+        }
+        QCOMPARE(pickers(), before);
     }
 
     // --- The header of a stored match ---------------------------------------------------------
@@ -429,7 +469,7 @@ private slots:
     {
         QFETCH(QString, change);
         PartitaHeaderScreen *h = openNew();
-        auto pick = [&](CampoCliccabile *f) {
+        auto pick = [&](DateField *f) {
             click(f);
             DatePicker *picker = h->datePicker();
             QVERIFY(picker);
@@ -487,7 +527,7 @@ private slots:
         QTest::addColumn<bool>("kept");
         const QString home = QStringLiteral("home");
         const QString editor = QStringLiteral("partitacrea");
-        for (int k = 1; k <= PartitaCreaFrame::TABS; ++k) {
+        for (int k = 1; k <= Tabs; ++k) {
             const QByteArray t = "tab " + QByteArray::number(k) + ", ";
             // The header flag counts where the tab's own saves write the header.
             const bool headerAsks = k == 1 || k == 3 || k == 5;
@@ -508,14 +548,14 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, answer);
         const Partita p = m_fx->addMatch(at(10, 6, 15, 0));
-        PartitaTabScreen *t = openTab(p, k);
+        EditorTab *t = openTab(p, k);
         QVERIFY(t);
         QCOMPARE(doc().currentPosition(), k);
         QFETCH(bool, modified);
         QFETCH(bool, modifiedHeader);
         doc().modified = modified;
         doc().modified_header = modifiedHeader;
-        click(t->esciBtn());
+        click(t->esciButton());
         auto *question = m_fx->popup<Popup_si_no_annulla>();
         QCOMPARE(question != nullptr, !answer.isEmpty());
         if (question) {
@@ -555,18 +595,18 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, message);
         const Partita p = m_fx->addMatch(at(10, 6, 15, 0));
-        PartitaTabScreen *t = openTab(p, k);
+        EditorTab *t = openTab(p, k);
         doc().modified = true;
         const QVariant before = App::getSession().get(QStringLiteral("cur_partita"));
         App::getConnection().failAfterStatements(1);
         QFETCH(bool, viaExit);
         QFETCH(bool, timed);
         if (viaExit) {
-            click(t->esciBtn());
+            click(t->esciButton());
             click(m_fx->popup<Popup_si_no_annulla>()->si_btn());
             Fixture::flush();
         } else {
-            click(t->salvaBtn());
+            click(t->salvaButton());
         }
         App::getConnection().failAfterStatements(0);
         if (timed) {
@@ -605,17 +645,17 @@ private slots:
         choose(h->orapartita_cb, 18);
         click(frame()->tabButtons().at(k - 1));
         Fixture::flush();
-        PartitaTabScreen *t = tab();
+        EditorTab *t = tab();
         QCOMPARE(t->tab(), k);
         QVERIFY(doc().modified_header);
         if (viaExit) {
-            click(t->esciBtn());
+            click(t->esciButton());
             click(m_fx->popup<Popup_si_no_annulla>()->si_btn());
             Fixture::flush();
             answerOk();
             QCOMPARE(doc().currentScene(), QStringLiteral("home"));
         } else {
-            click(t->salvaBtn());
+            click(t->salvaButton());
             QVERIFY(!doc().modified_header);
         }
         QCOMPARE(stored(p).getLuogo(), QStringLiteral("Campo B"));
@@ -628,9 +668,9 @@ private slots:
         PartitaHeaderScreen *h = openExisting(p);
         type(h->squadra_ospite_tf, QStringLiteral("Altri"));
         type(h->campoLuogo, QStringLiteral("Campo B"));
-        click(frame()->convoca1_btn);
+        click(frame()->tabButton(2));
         QVERIFY(!doc().modified);
-        click(frame()->evento_partita_btn);
+        click(frame()->tabButton(1));
         h = header();
         QVERIFY(!doc().modified_header);
         QCOMPARE(h->campoLuogo->text(), QStringLiteral("Campo A"));
@@ -651,10 +691,10 @@ private slots:
     {
         const Partita p = m_fx->addMatch(at(10, 6, 16, 10));
         QFETCH(int, k);
-        PartitaTabScreen *t = openTab(p, k);
-        QVERIFY(t->condividiBtn());
+        EditorTab *t = openTab(p, k);
+        QVERIFY(t->condividiButton());
         doc().modified = true;
-        click(t->condividiBtn());
+        click(t->condividiButton());
         QCOMPARE(doc().currentScene(), QStringLiteral("partitacondividi"));
         QTEST(doc().currentPosition(), "page");
         QVERIFY(!m_fx->popup<Popup_si_no_annulla>());

@@ -1,13 +1,10 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "TestEnv.h"
 #include "Version.h"
 #include "dao/DaoStagione.h"
-#include "screens/matches/PartitaCreaFrame.h"
-#include "screens/matches/PartitaHeaderScreen.h"
-#include "screens/seasons/RosaScreen.h"
-#include "screens/trainings/AllenamentoCreaFrame.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupTimer.h"
 #include "tools/Popup_ok.h"
@@ -81,11 +78,11 @@ private slots:
         QCOMPARE(Version::prepareDatabase(), 0);
         const auto stagione = DaoStagione::insertStagione(5, QString(), 2024, Long60, 1);
         QVERIFY(stagione);
-        session().set(QStringLiteral("cur_stagione"), QVariant::fromValue(*stagione));
-        session().set(QStringLiteral("cognomemister"), Cognome60);
-        session().set(QStringLiteral("nomemister"), QStringLiteral("Gianmaria"));
-        session().remove(QStringLiteral("cur_allenamento"));
-        session().remove(QStringLiteral("cur_partita"));
+        session().set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(*stagione));
+        session().set(SessionKeys::COGNOMEMISTER, Cognome60);
+        session().set(SessionKeys::NOMEMISTER, QStringLiteral("Gianmaria"));
+        session().remove(SessionKeys::CUR_ALLENAMENTO);
+        session().remove(SessionKeys::CUR_PARTITA);
         m_doc = std::make_unique<DocumentClass>(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
         m_doc->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_doc.get()));

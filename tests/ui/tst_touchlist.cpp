@@ -2,6 +2,7 @@
 #include "gui/TouchListItem.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -152,6 +153,70 @@ private slots:
         QSignalSpy selected(m_list, &TouchList::itemSelected);
         QTest::mouseClick(window(), Qt::LeftButton, {}, centreOnStage(0));
         QCOMPARE(selected.size(), 1);
+    }
+    // A season-sized list: rows are made only near the screen, yet the press, arm, select and flick
+    // contract holds from the first row to the last, and the row the screen holds survives the trip.
+    void aLongListKeepsTheContractToItsLastRow()
+    {
+        m_list->hide();
+        auto *big = new TouchList(680, 555, m_stage);
+        big->move(300, 120);
+        big->show();
+        const int rows = 3000;
+        int made = 0;
+        big->setRows(rows, 90, [&made](int position) {
+            ++made;
+            auto *item = new TouchListItem;
+            item->setItemSize(680, 90);
+            item->setIndex(position);
+            item->setData(position * 10);
+            new QLabel(QStringLiteral("riga %1").arg(position), item);
+            return item;
+        });
+        QCOMPARE(big->count(), rows);
+        QVERIFY2(made < 30, qPrintable(QString::number(made)));
+
+        QSignalSpy selected(big, &TouchList::itemSelected);
+        auto centre = [&](int position) {
+            TouchListItem *r = big->itemAt(position);
+            return r ? r->mapTo(m_stage, r->rect().center()) : QPoint();
+        };
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre(0));
+        QCOMPARE(selected.size(), 1);
+        QPointer<TouchListItem> held = selected.at(0).at(0).value<TouchListItem *>();
+        QCOMPARE(held->index(), 0);
+
+        // Most of the way in one jump, the rest by dragging, as a finger would.
+        big->verticalScrollBar()->setValue(big->verticalScrollBar()->maximum() - 2000);
+        QScrollBar *bar = big->verticalScrollBar();
+        for (int i = 0; i < 20 && bar->value() < bar->maximum(); ++i) {
+            drag(QPoint(600, 600), QPoint(600, 200));
+            QTRY_COMPARE(big->scroller()->state(), QScroller::Inactive);
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(selected.size(), 1);
+        QVERIFY2(big->items().size() < 40, qPrintable(QString::number(big->items().size())));
+
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre(rows - 1));
+        QCOMPARE(selected.size(), 2);
+        auto *last = selected.at(1).at(0).value<TouchListItem *>();
+        QCOMPARE(last->index(), rows - 1);
+        QCOMPARE(last->data().toInt(), (rows - 1) * 10);
+        QVERIFY(!last->isArmed());
+        QVERIFY(held); // the screen's pointer to the first row it held still points at it
+        QCOMPARE(held->index(), 0);
+
+        // A flick back runs on after the release and makes rows as it goes, never all of them.
+        drag(QPoint(600, 200), QPoint(600, 600), false, 2);
+        QCOMPARE(big->scroller()->state(), QScroller::Scrolling);
+        const int atRelease = bar->value();
+        QTRY_COMPARE_WITH_TIMEOUT(big->scroller()->state(), QScroller::Inactive, 10000);
+        QVERIFY(bar->value() < atRelease);
+        QCOMPARE(selected.size(), 2);
+        QVERIFY(made < 200);
+        const QList<TouchListItem *> shown = big->items();
+        for (int i = 1; i < shown.size(); ++i)
+            QVERIFY(shown.at(i - 1)->index() < shown.at(i)->index());
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 struct AssignmentRow
@@ -30,11 +32,18 @@ QList<AssignmentRow> readRows(Statement &st)
     return rows;
 }
 
-void pruneRows(const QList<AssignmentRow> &rows, const QList<int> &ids, Database &db, bool outside)
+QSet<QString> entries(const QList<int> &ids, bool outside)
 {
-    QSet<QString> dropped;
+    QSet<QString> out;
     for (int id : ids)
-        dropped.insert(PlayerIdList::entry(id, outside));
+        out.insert(PlayerIdList::entry(id, outside));
+    return out;
+}
+
+void pruneRows(const QList<AssignmentRow> &rows, const QSet<QString> &dropped, Database &db)
+{
+    std::optional<Statement> del;
+    std::optional<Statement> upd;
     for (const AssignmentRow &row : rows) {
         const QStringList entries = PlayerIdList::split(row.giocatori);
         QStringList kept;
@@ -46,11 +55,15 @@ void pruneRows(const QList<AssignmentRow> &rows, const QList<int> &ids, Database
             continue;
         const QString rest = PlayerIdList::join(kept);
         if (rest.isEmpty()) {
-            Statement del = db.prepare(QStringLiteral("DELETE FROM consegna WHERE id = :id"));
-            del.bind(":id", row.id).exec();
+            if (!del)
+                del.emplace(db.prepare(QStringLiteral("DELETE FROM consegna WHERE id = :id")));
+            del->reset();
+            del->bind(":id", row.id).exec();
         } else {
-            Statement upd = db.prepare(QStringLiteral("UPDATE consegna SET giocatori = :giocatori WHERE id = :id"));
-            upd.bind(":giocatori", rest).bind(":id", row.id).exec();
+            if (!upd)
+                upd.emplace(db.prepare(QStringLiteral("UPDATE consegna SET giocatori = :giocatori WHERE id = :id")));
+            upd->reset();
+            upd->bind(":giocatori", rest).bind(":id", row.id).exec();
         }
     }
 }
@@ -80,16 +93,34 @@ QVariant yearOf(const QVariant &anno)
 QList<Giocatore> DaoGiocatore::getGiocatoriByIdStagione(int idStagione)
 {
     Statement st = App::getConnection().prepare(
-        QStringLiteral("SELECT id_giocatore, nome, cognome, anno, ruolo, telefono, attivo, foto, valutazione, "
+        QStringLiteral("SELECT id_giocatore, nome, cognome, anno, ruolo, telefono, attivo, valutazione, "
                        "valutazione_free FROM giocatore WHERE id_stagione = :id_stagione ORDER BY cognome"));
     st.bind(":id_stagione", idStagione);
     QList<Giocatore> players;
     while (st.step()) {
-        players.append(Giocatore(st.integer(0), idStagione, st.text(1), st.text(2), st.integer(3), st.text(4),
-                                 st.text(5), st.integer(6), ImgUtility::StringToBmpData(st.text(7)),
-                                 readMarks(st.text(8)), st.text(9)));
+        // Photos stay in the database, unread, until a screen asks for one (Giocatore::getFoto):
+        // even asking whether a photo is there would read all of it.
+        Giocatore g(st.integer(0), idStagione, st.text(1), st.text(2), st.integer(3), st.text(4), st.text(5),
+                    st.integer(6), QImage(), readMarks(st.text(7)), st.text(8));
+        g.setFotoInDatabase(true);
+        players.append(g);
     }
     return players;
+}
+
+bool DaoGiocatore::haFoto(int idGiocatore)
+{
+    Statement st = App::getConnection().prepare(
+        QStringLiteral("SELECT foto IS NOT NULL AND foto <> '' FROM giocatore WHERE id_giocatore = :id"));
+    st.bind(":id", idGiocatore);
+    return st.step() && st.integer(0) != 0;
+}
+
+QImage DaoGiocatore::getFotoGiocatore(int idGiocatore)
+{
+    Statement st = App::getConnection().prepare(QStringLiteral("SELECT foto FROM giocatore WHERE id_giocatore = :id"));
+    st.bind(":id", idGiocatore);
+    return st.step() ? ImgUtility::StringToBmpData(st.text(0)) : QImage();
 }
 
 int DaoGiocatore::insert_giocatore(int idStagione, const QVariantMap &row, const QDateTime &firstDay)
@@ -211,6 +242,48 @@ int DaoGiocatore::saveValutazione(int idGiocatore, const MyDict &valutazione, co
     }
 }
 
+int DaoGiocatore::saveStrutturaValutazioni(bool portiere, const MyDict &structure, const MarksRemap &remap)
+{
+    try {
+        Database &db = App::getConnection();
+        Transaction tx(db);
+        if (portiere)
+            App::saveValutazioniPortiere(structure);
+        else
+            App::saveValutazioni(structure);
+        if (!remap.isIdentity()) {
+            struct Marks
+            {
+                int id;
+                MyDict marks;
+            };
+            QList<Marks> players;
+            {
+                Statement st = db.prepare(
+                    QStringLiteral("SELECT id_giocatore, valutazione FROM giocatore WHERE valutazione <> '' AND "
+                                   "(COALESCE(ruolo, '') = :portiere) = :kind"));
+                st.bind(":portiere", Giocatore::PORTIERE).bind(":kind", portiere ? 1 : 0);
+                while (st.step()) {
+                    const MyDict marks = readMarks(st.text(1));
+                    if (!marks.isEmpty())
+                        players.append({st.integer(0), marks});
+                }
+            }
+            Statement upd =
+                db.prepare(QStringLiteral("UPDATE giocatore SET valutazione = :valutazione WHERE id_giocatore = :id"));
+            for (const Marks &p : std::as_const(players)) {
+                upd.reset();
+                upd.bind(":valutazione", SerializationUtils::serialize(remap.apply(p.marks))).bind(":id", p.id).exec();
+            }
+        }
+        tx.commit();
+        return 0;
+    } catch (const std::exception &e) {
+        qDebug() << "saveStrutturaValutazioni:" << e.what();
+        return -1;
+    }
+}
+
 int DaoGiocatore::elimina_giocatore(int idGiocatore, int idStagione, Database *connection)
 {
     try {
@@ -233,7 +306,18 @@ void DaoGiocatore::remove_giocatori_da_consegne_partita(const QList<int> &ids, i
     Statement st =
         connection.prepare(QStringLiteral("SELECT id, giocatori FROM consegna WHERE id_partita = :id_partita"));
     st.bind(":id_partita", idPartita);
-    pruneRows(readRows(st), ids, connection, outside);
+    pruneRows(readRows(st), entries(ids, outside), connection);
+}
+
+void DaoGiocatore::remove_giocatori_da_consegne_partita(const QList<int> &squadIds, const QList<int> &outsideIds,
+                                                        int idPartita, Database &connection)
+{
+    if (squadIds.isEmpty() && outsideIds.isEmpty())
+        return;
+    Statement st =
+        connection.prepare(QStringLiteral("SELECT id, giocatori FROM consegna WHERE id_partita = :id_partita"));
+    st.bind(":id_partita", idPartita);
+    pruneRows(readRows(st), entries(squadIds, false) | entries(outsideIds, true), connection);
 }
 
 void DaoGiocatore::remove_giocatori_da_consegne_stagione(const QList<int> &ids, int idStagione, Database &connection,
@@ -243,7 +327,7 @@ void DaoGiocatore::remove_giocatori_da_consegne_stagione(const QList<int> &ids, 
         connection.prepare(QStringLiteral("SELECT id, giocatori FROM consegna WHERE id_partita IN "
                                           "(SELECT id_partita FROM partita WHERE id_stagione = :id_stagione)"));
     st.bind(":id_stagione", idStagione);
-    pruneRows(readRows(st), ids, connection, outside);
+    pruneRows(readRows(st), entries(ids, outside), connection);
 }
 
 QString DaoGiocatore::getNomeConvEstById(const QString &idConvocato)

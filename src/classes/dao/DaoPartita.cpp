@@ -247,12 +247,17 @@ std::optional<Partita> DaoPartita::modificaPartita(const Partita &partita)
     return getPartitaById(partita.getId_Partita());
 }
 
-void DaoPartita::modificaConvocatoInterno(const Convocato &c, Database &db)
+Statement DaoPartita::prepareConvocatoInterno(Database &db)
 {
-    Statement st = db.prepare(
+    return db.prepare(
         QStringLiteral("UPDATE convocati SET numero = :numero, pos0_21 = :pos, minuti_giocati = :minuti, gol = :gol, "
                        "assist = :assist, gialli = :gialli, rossi = :rossi, voto = :voto "
                        "WHERE id_partita = :id_partita AND id_giocatore = :id_giocatore"));
+}
+
+void DaoPartita::modificaConvocatoInterno(const Convocato &c, Statement &st)
+{
+    st.reset();
     st.bind(":numero", c.getNumero())
         .bind(":pos", c.getPos0_21())
         .bind(":minuti", c.getMinutiGiocati())
@@ -266,12 +271,17 @@ void DaoPartita::modificaConvocatoInterno(const Convocato &c, Database &db)
     st.exec();
 }
 
-void DaoPartita::modificaConvocatoEsterno(const Convocato &c, Database &db)
+Statement DaoPartita::prepareConvocatoEsterno(Database &db)
 {
-    Statement st = db.prepare(QStringLiteral(
+    return db.prepare(QStringLiteral(
         "UPDATE convocati_esterni SET numero = :numero, cognomenome = :cognomenome, pos0_21 = :pos, "
         "minuti_giocati = :minuti, gol = :gol, assist = :assist, gialli = :gialli, rossi = :rossi, voto = :voto "
         "WHERE id_convocato = :id"));
+}
+
+void DaoPartita::modificaConvocatoEsterno(const Convocato &c, Statement &st)
+{
+    st.reset();
     st.bind(":numero", c.getNumero())
         .bind(":cognomenome", c.getCognomeNome())
         .bind(":pos", c.getPos0_21())
@@ -304,13 +314,20 @@ std::optional<Partita> DaoPartita::modificaConvocati(const Partita &partita, con
         Transaction tx(db);
         modificaPartitaRow2(partita, db);
 
+        // Every statement is prepared once for the whole list, and the assignments are read and
+        // pruned once at the end: pruning only drops entries, so its order does not matter.
         QList<Convocato> nuovi;
         QList<Convocato> tenuti;
+        QList<int> fuoriSquadra;
+        QList<int> fuoriEsterni;
+        std::optional<Statement> interno;
         for (const Convocato &c : convocati) {
             if (!c.isEsterno()) {
-                modificaConvocatoInterno(c, db);
+                if (!interno)
+                    interno.emplace(prepareConvocatoInterno(db));
+                modificaConvocatoInterno(c, *interno);
                 if (!c.isTitolare(n))
-                    DaoGiocatore::remove_giocatori_da_consegne_partita({c.getId_Giocatore()}, idPartita, db, false);
+                    fuoriSquadra.append(c.getId_Giocatore());
             } else if (c.getId_Giocatore() == -1) {
                 nuovi.append(c);
             } else {
@@ -330,14 +347,18 @@ std::optional<Partita> DaoPartita::modificaConvocati(const Partita &partita, con
         }
         if (!eliminati.isEmpty()) {
             eliminaConvocatiEsterni(eliminati, db);
-            DaoGiocatore::remove_giocatori_da_consegne_partita(eliminati, idPartita, db, true);
+            fuoriEsterni.append(eliminati);
         }
 
-        for (const Convocato &k : tenuti) {
-            modificaConvocatoEsterno(k, db);
-            if (!k.isTitolare(n))
-                DaoGiocatore::remove_giocatori_da_consegne_partita({k.getId_Giocatore()}, idPartita, db, true);
+        if (!tenuti.isEmpty()) {
+            Statement esterno = prepareConvocatoEsterno(db);
+            for (const Convocato &k : tenuti) {
+                modificaConvocatoEsterno(k, esterno);
+                if (!k.isTitolare(n))
+                    fuoriEsterni.append(k.getId_Giocatore());
+            }
         }
+        DaoGiocatore::remove_giocatori_da_consegne_partita(fuoriSquadra, fuoriEsterni, idPartita, db);
         tx.commit();
     } catch (const DbError &e) {
         warn("modificaConvocati", e);

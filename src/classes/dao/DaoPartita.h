@@ -12,6 +12,7 @@
 #include <optional>
 
 class Database;
+class Statement;
 class Giocatore;
 class Stagione;
 
@@ -78,8 +79,10 @@ private:
                                    const QString &squadraOspite, const QString &ritrovoLuogo,
                                    const QDateTime &ritrovoQuando, unsigned tipo, int numGiocatori, Database &db);
     static void modificaPartitaRow2(const Partita &partita, Database &db);
-    static void modificaConvocatoInterno(const Convocato &convocato, Database &db);
-    static void modificaConvocatoEsterno(const Convocato &convocato, Database &db);
+    static Statement prepareConvocatoInterno(Database &db);
+    static Statement prepareConvocatoEsterno(Database &db);
+    static void modificaConvocatoInterno(const Convocato &convocato, Statement &st);
+    static void modificaConvocatoEsterno(const Convocato &convocato, Statement &st);
     static void eliminaConvocatiEsterni(const QList<int> &ids, Database &db);
     static void deleteConsegnePartita(int idPartita, Database &db);
     static void insertConsegneRows(int idPartita, const QList<Consegna> &consegne, Database &db);

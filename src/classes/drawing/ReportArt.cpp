@@ -33,10 +33,26 @@ void ReportArt::heading(QPainter &p, const ReportHeading &h)
     p.fillRect(QRectF(40, 190, 1200, 2), P::Rule);
 }
 
+ReportTableColours ReportTableColours::palette()
+{
+    return {P::Away, Qt::white, P::Band, P::Ink, P::Rule};
+}
+
+qreal ReportArt::tableRowHeight(const QRectF &area, int rows)
+{
+    return qMin<qreal>(46, area.height() / (rows + 1));
+}
+
 void ReportArt::table(QPainter &p, const QRectF &area, const QStringList &columns, const QList<qreal> &widths, int rows,
                       const std::function<QString(int row, int col)> &cell)
 {
-    const qreal rowH = qMin<qreal>(46, area.height() / (rows + 1));
+    table(p, area, columns, widths, rows, cell, ReportTableColours::palette());
+}
+
+void ReportArt::table(QPainter &p, const QRectF &area, const QStringList &columns, const QList<qreal> &widths, int rows,
+                      const std::function<QString(int row, int col)> &cell, const ReportTableColours &colours)
+{
+    const qreal rowH = tableRowHeight(area, rows);
     qreal total = 0;
     for (qreal w : widths)
         total += w;
@@ -46,19 +62,19 @@ void ReportArt::table(QPainter &p, const QRectF &area, const QStringList &column
             x += widths.at(i) / total * area.width();
         return x;
     };
-    p.fillRect(QRectF(area.left(), area.top(), area.width(), rowH), P::Away);
+    p.fillRect(QRectF(area.left(), area.top(), area.width(), rowH), colours.head);
     for (int c = 0; c < columns.size(); ++c)
         text(p, QRectF(colX(c) + 12, area.top(), widths.at(c) / total * area.width() - 16, rowH), columns.at(c),
-             int(rowH * 0.44), Qt::white, true);
+             int(rowH * 0.44), colours.headText, true);
     for (int r = 0; r < rows; ++r) {
         const qreal y = area.top() + rowH * (r + 1);
         if (r % 2)
-            p.fillRect(QRectF(area.left(), y, area.width(), rowH), P::Band);
+            p.fillRect(QRectF(area.left(), y, area.width(), rowH), colours.band);
         for (int c = 0; c < columns.size(); ++c)
             text(p, QRectF(colX(c) + 12, y, widths.at(c) / total * area.width() - 16, rowH), cell(r, c),
-                 int(rowH * 0.44), P::Ink);
+                 int(rowH * 0.44), colours.ink);
     }
-    p.setPen(QPen(P::Rule, 2));
+    p.setPen(QPen(colours.rule, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(area.left(), area.top(), area.width(), rowH * (rows + 1)));
 }

@@ -23,6 +23,18 @@ struct ReportHeading
     QString title;
 };
 
+// The colours of a table: ReportPalette's by default, a report template's on the report pages.
+struct ReportTableColours
+{
+    QColor head;
+    QColor headText;
+    QColor band;
+    QColor ink;
+    QColor rule;
+
+    static ReportTableColours palette();
+};
+
 // The drawing pieces of the printable pages, on a 1280-wide page in page coordinates: the heading,
 // a table, a shirt and a pitch seen from above, in the colours of ReportPalette. The report pages
 // and the quality page's samples paint with them, so a saved picture and its sample look alike.
@@ -38,6 +50,10 @@ public:
     // A table with a coloured heading row and banded rows; cells come from the callback.
     static void table(QPainter &p, const QRectF &area, const QStringList &columns, const QList<qreal> &widths, int rows,
                       const std::function<QString(int row, int col)> &cell);
+    static void table(QPainter &p, const QRectF &area, const QStringList &columns, const QList<qreal> &widths, int rows,
+                      const std::function<QString(int row, int col)> &cell, const ReportTableColours &colours);
+    // The height of a row of such a table, its heading row included, in that area.
+    static qreal tableRowHeight(const QRectF &area, int rows);
     // A shirt of that size centred on the point, with its number.
     static void shirt(QPainter &p, QPointF c, qreal size, const QColor &colour, int number);
     // A pitch seen from above inside the rectangle, lengthwise from left to right.

@@ -1,5 +1,7 @@
 #include "Giocatore.h"
 
+#include "dao/DaoGiocatore.h"
+
 #include "App.h"
 #include "utils/StringUtility.h"
 
@@ -77,6 +79,20 @@ int Giocatore::getStatoValutazione() const
         }
     }
     return total > 0 ? (100 * filled) / total : 0;
+}
+
+QImage Giocatore::getFoto() const
+{
+    if (!m_foto.isNull() || !m_fotoInDatabase || m_id_giocatore < 0)
+        return m_foto;
+    return DaoGiocatore::getFotoGiocatore(m_id_giocatore);
+}
+
+bool Giocatore::hasFoto() const
+{
+    if (!m_foto.isNull() || !m_fotoInDatabase || m_id_giocatore < 0)
+        return !m_foto.isNull();
+    return DaoGiocatore::haFoto(m_id_giocatore);
 }
 
 Giocatore Giocatore::clone() const

@@ -29,8 +29,14 @@ public:
     // The empty text when the player has none.
     QString getTelefono() const;
     int isAttivo() const { return m_attivo; }
-    // A null picture when the player has no photo.
-    QImage getFoto() const { return m_foto; }
+    // A null picture when the player has no photo. A player read with his squad carries no photo:
+    // the picture is read and decoded at each call, for the screen that shows it to keep while it
+    // does, so that no decoded photo lives on in the session's season.
+    QImage getFoto() const;
+    // Whether the player has a photo, without decoding it.
+    bool hasFoto() const;
+    // Set by the squad read: the photo, if any, is stored under the player's id.
+    void setFotoInDatabase(bool inDatabase) { m_fotoInDatabase = inDatabase; }
     MyDict &getValutazione() { return m_valutazione; }
     const MyDict &getValutazione() const { return m_valutazione; }
     QString getValutazioneFree() const { return m_valutazioneFree; }
@@ -64,6 +70,7 @@ private:
     QString m_telefono;
     int m_attivo = 1;
     QImage m_foto;
+    bool m_fotoInDatabase = false;
     MyDict m_valutazione;
     QString m_valutazioneFree;
 };

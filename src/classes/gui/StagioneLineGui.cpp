@@ -45,6 +45,10 @@ void StagioneLineGui::setLook(bool selected)
     m_selected = selected;
     // The style sheet draws both looks from this property.
     setProperty("selected", selected);
+    // A row being made is polished once when it is first shown; only a shown row needs its
+    // style sheet applied again.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     for (QWidget *w :
          {static_cast<QWidget *>(this), static_cast<QWidget *>(m_categoria), static_cast<QWidget *>(m_anno)}) {
         style()->unpolish(w);

@@ -53,9 +53,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+    // Out of its container at once and deleted later; sends removed(). Boxes whose buttons do not
+    // all close them call it themselves.
     void remove();
 
+private:
     QLabel *m_messaggio;
     QWidget *m_container = nullptr;
     bool m_removed = false;

@@ -102,8 +102,11 @@ void DatePicker::showOver(QWidget *container)
 void DatePicker::dismiss()
 {
     hide();
-    if (m_trasparenza)
+    // Out of sight at once: until it is deleted the dimming layer would still take the taps.
+    if (m_trasparenza) {
+        m_trasparenza->hide();
         m_trasparenza->deleteLater();
+    }
     deleteLater();
 }
 

@@ -1,5 +1,6 @@
 #include "EvaluationsScenes.h"
 
+#include "ValutazioneStrutturaScreen.h"
 #include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
 #include "screens/SceneTable.h"
@@ -7,8 +8,10 @@
 void EvaluationsScenes::add(SceneTable &t)
 {
     SceneTable::Scene &structures = t.scene(SceneNames::VALUTAZIONE_STRUTTURA, 3);
-    structures.add<EmptyScreen>(1).setUp(1); // goalkeepers' structure
-    structures.add<EmptyScreen>(2).setUp(2); // the other players' structure
+    using Tipo = ValutazioneStrutturaScreen::Tipo;
+    structures.add(1, 1, ValutazioneStrutturaScreen::factory(Tipo::Portiere)).setUp(1); // goalkeepers' structure
+    structures.add(2, 2, ValutazioneStrutturaScreen::factory(Tipo::NonPortiere))
+        .setUp(2);                           // the other players' structure
     structures.add<EmptyScreen>(3).setUp(3); // players to evaluate
     t.scene(SceneNames::VALUTAZIONE, 1).add<EmptyScreen>(1).setUp(1);
     t.scene(SceneNames::VALUTAZIONECONDIVIDI, 1).add<EmptyScreen>(1).setUp(1);

@@ -1,28 +1,27 @@
 #include "PartitaHeaderScreen.h"
 
 #include "App.h"
-#include "CampoCliccabile.h"
 #include "DocumentClass.h"
 #include "OrologioPartite.h"
+#include "PartitaCreaRules.h"
 #include "Session.h"
 #include "SessionKeys.h"
 #include "Symbols.h"
 #include "dao/DaoConfig.h"
 #include "dao/DaoPartita.h"
 #include "entity/Stagione.h"
+#include "screens/EditorFrame.h"
 #include "styles/OrvaldaStyle.h"
 #include "utils/ComboUtility.h"
-#include "utils/DatePicker.h"
+#include "widgets/DateField.h"
+#include "widgets/PromptField.h"
 
 #include <QComboBox>
 #include <QDebug>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 
 #include <stdexcept>
 
@@ -102,72 +101,79 @@ QLineEdit *field(const char *name, const QRect &where, QWidget *parent)
     return f;
 }
 
-CampoCliccabile *tapField(const char *name, const QRect &where, QWidget *parent)
+PromptField *promptField(const char *name, const QString &prompt, const QRect &where, QWidget *parent)
 {
-    auto *f = new CampoCliccabile(parent);
+    auto *f = new PromptField(prompt, parent);
     f->setObjectName(QLatin1String(name));
-    f->setProperty("class", QStringLiteral("campo_data"));
+    f->setGeometry(where);
+    return f;
+}
+
+DateField *tapField(const char *name, const QRect &where, QWidget *popupLayer, QWidget *parent)
+{
+    auto *f = new DateField(popupLayer, parent);
+    f->setObjectName(QLatin1String(name));
     f->setGeometry(where);
     return f;
 }
 
 // The card's layout, in the card's own coordinates.
 constexpr int RowH = 50;
-constexpr int Row1 = 84;
-constexpr int Row2 = 148;
-constexpr int Row3 = 212;
+constexpr int Row1 = 72;
+constexpr int Row2 = 134;
+constexpr int Row3 = 196;
 constexpr int LeftLabel = 32;
 constexpr int LeftField = 150;
 constexpr int RightLabel = 640;
 constexpr int RightField = 770;
-constexpr int TeamsTop = 384;
+constexpr int TeamsTop = 362;
 constexpr int TeamW = 500;
 const QRect HomeSlot(32, TeamsTop, TeamW, 56);
 const QRect AwaySlot(668, TeamsTop, TeamW, 56);
-constexpr int LastRow = 486;
+constexpr int LastRow = 464;
 
 } // namespace
 
-PartitaHeaderScreen::PartitaHeaderScreen(DocumentClass &window) : PartitaTabScreen(window, 1)
+PartitaHeaderScreen::PartitaHeaderScreen(DocumentClass &window) : EditorTab(window, PartitaCreaRules::rules(), 1)
 {
-    m_frame = new PartitaCreaFrame(this);
+    QWidget *layer = window.popupLayer();
     m_card = new QFrame(this);
     m_card->setObjectName(QStringLiteral("partita_card"));
-    m_card->setGeometry(PartitaCreaFrame::CONTENT);
+    m_card->setGeometry(EditorFrame::CONTENT);
 
-    caption(QStringLiteral("Partita n."), QRect(LeftLabel, 18, 150, 48), m_card, "section_title");
+    caption(QStringLiteral("Partita n."), QRect(LeftLabel, 12, 150, 48), m_card, "section_title");
     numeropartita = new QLabel(m_card);
     numeropartita->setObjectName(QStringLiteral("numeropartita"));
     numeropartita->setAlignment(Qt::AlignCenter);
-    numeropartita->setGeometry(LeftLabel + 150, 20, 64, 44);
-    caption(QStringLiteral("Ritrovo"), QRect(RightLabel, 18, 300, 48), m_card, "section_title");
+    numeropartita->setGeometry(LeftLabel + 150, 14, 64, 44);
+    caption(QStringLiteral("Ritrovo"), QRect(RightLabel, 12, 300, 48), m_card, "section_title");
 
     caption(QStringLiteral("Data"), QRect(LeftLabel, Row1, 110, RowH), m_card);
-    campoData = tapField("campoData", QRect(LeftField, Row1, 180, RowH), m_card);
-    campoGiorno = tapField("campoGiorno", QRect(LeftField + 190, Row1, 200, RowH), m_card);
+    campoData = tapField("campoData", QRect(LeftField, Row1, 180, RowH), layer, m_card);
+    campoGiorno = tapField("campoGiorno", QRect(LeftField + 190, Row1, 200, RowH), layer, m_card);
     caption(QStringLiteral("Ora"), QRect(LeftLabel, Row2, 110, RowH), m_card);
     orapartita_cb = combo("orapartita_cb", QRect(LeftField, Row2, 110, RowH), m_card);
     caption(QStringLiteral(":"), QRect(LeftField + 116, Row2, 14, RowH), m_card, "time_colon");
     minutipartita_cb = combo("minutipartita_cb", QRect(LeftField + 134, Row2, 110, RowH), m_card);
     caption(QStringLiteral("Luogo"), QRect(LeftLabel, Row3, 110, RowH), m_card);
-    campoLuogo = field("campoLuogo", QRect(LeftField, Row3, 420, RowH), m_card);
+    campoLuogo = promptField("campoLuogo", PROMPT_LUOGO, QRect(LeftField, Row3, 420, RowH), m_card);
 
     caption(QStringLiteral("Data"), QRect(RightLabel, Row1, 120, RowH), m_card);
-    ritrovo_data_tf = tapField("ritrovo_data_tf", QRect(RightField, Row1, 398, RowH), m_card);
+    ritrovo_data_tf = tapField("ritrovo_data_tf", QRect(RightField, Row1, 398, RowH), layer, m_card);
     caption(QStringLiteral("Ora"), QRect(RightLabel, Row2, 120, RowH), m_card);
     ritrovo_ora_cb = combo("ritrovo_ora_cb", QRect(RightField, Row2, 110, RowH), m_card);
     caption(QStringLiteral(":"), QRect(RightField + 116, Row2, 14, RowH), m_card, "time_colon");
     ritrovo_min_cb = combo("ritrovo_min_cb", QRect(RightField + 134, Row2, 110, RowH), m_card);
     caption(QStringLiteral("Presso"), QRect(RightLabel, Row3, 120, RowH), m_card);
-    ritrovo_presso_tf = field("ritrovo_presso_tf", QRect(RightField, Row3, 398, RowH), m_card);
+    ritrovo_presso_tf = promptField("ritrovo_presso_tf", PROMPT_RITROVO, QRect(RightField, Row3, 398, RowH), m_card);
 
     auto *linea = new QFrame(m_card);
     linea->setObjectName(QStringLiteral("card_rule"));
-    linea->setGeometry(LeftLabel, 292, PartitaCreaFrame::CONTENT.width() - 2 * LeftLabel, 2);
+    linea->setGeometry(LeftLabel, 272, EditorFrame::CONTENT.width() - 2 * LeftLabel, 2);
 
-    caption(QStringLiteral("Squadre"), QRect(LeftLabel, 304, 300, 40), m_card, "section_title");
-    caption(QStringLiteral("Casa"), QRect(HomeSlot.x(), 346, 200, 34), m_card);
-    caption(QStringLiteral("Ospite"), QRect(AwaySlot.x(), 346, 200, 34), m_card);
+    caption(QStringLiteral("Squadre"), QRect(LeftLabel, 282, 300, 40), m_card, "section_title");
+    caption(QStringLiteral("Casa"), QRect(HomeSlot.x(), 324, 200, 34), m_card);
+    caption(QStringLiteral("Ospite"), QRect(AwaySlot.x(), 324, 200, 34), m_card);
     squadra_casa_tf = field("squadra_casa_tf", HomeSlot, m_card);
     squadra_ospite_tf = field("squadra_ospite_tf", AwaySlot, m_card);
     frecciadssx_btn = new QPushButton(QStringLiteral("⇄"), m_card);
@@ -183,13 +189,16 @@ PartitaHeaderScreen::PartitaHeaderScreen(DocumentClass &window) : PartitaTabScre
     caption(QStringLiteral("Giocatori per squadra"), QRect(RightLabel, LastRow, 240, RowH), m_card);
     numero_giocatori_cb = combo("numero_giocatori_cb", QRect(RightLabel + 250, LastRow, 110, RowH), m_card);
 
-    salva_partita_f1_btn = salvaBtn();
-    esci_partita_f1_btn = esciBtn();
+    salva_partita_f1_btn = salvaButton();
+    esci_partita_f1_btn = esciButton();
 
-    campoLuogo->installEventFilter(this);
-    ritrovo_presso_tf->installEventFilter(this);
-    connect(campoLuogo, &QLineEdit::textChanged, this, [this] { updatePromptLook(campoLuogo); });
-    connect(ritrovo_presso_tf, &QLineEdit::textChanged, this, [this] { updatePromptLook(ritrovo_presso_tf); });
+    for (DateField *f : {campoData, campoGiorno})
+        connect(f, &DateField::picked, this, [this](const QString &datum) {
+            ErrorGuard::run("PartitaHeaderScreen::dataSelezionata_partita", [&] { dataSelezionata_partita(datum); });
+        });
+    connect(ritrovo_data_tf, &DateField::picked, this, [this](const QString &datum) {
+        ErrorGuard::run("PartitaHeaderScreen::dataSelezionata_ritrovo", [&] { dataSelezionata_ritrovo(datum); });
+    });
 }
 
 QString PartitaHeaderScreen::nomeGiorno(const QDate &date)
@@ -227,14 +236,17 @@ void PartitaHeaderScreen::setUp(int)
             : std::nullopt;
     d.modified = false;
     is_par_in_casa = true;
-    m_oggi = OrologioPartite::adesso().date();
+    const QDate oggi = OrologioPartite::adesso().date();
+    for (DateField *f : {campoData, campoGiorno, ritrovo_data_tf})
+        f->setOggi(oggi);
 
-    showPrompt(campoLuogo, PROMPT_LUOGO, salvata ? salvata->getLuogo() : QString());
-    showPrompt(ritrovo_presso_tf, PROMPT_RITROVO, salvata ? salvata->getRitrovoLuogo() : QString());
+    campoLuogo->showStored(salvata ? salvata->getLuogo() : QString());
+    ritrovo_presso_tf->showStored(salvata ? salvata->getRitrovoLuogo() : QString());
 
-    m_frame->fillHeading(stagione, session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
-    wireTabs();
-    m_locked = !salvata;
+    if (EditorFrame *f = frame()) {
+        f->fillHeading(stagione, session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
+        f->setLocked(!salvata);
+    }
 
     if (salvata) {
         d.cur_par = salvata->clone();
@@ -266,10 +278,10 @@ void PartitaHeaderScreen::setUp(int)
     } else {
         d.cur_par.reset();
         numeropartita->setText(QString::number(DaoPartita::getNumeroPartita(stagione.getId())));
-        const QString oggi = m_oggi.toString(QStringLiteral("dd/MM/yyyy"));
-        campoData->setText(oggi);
-        campoGiorno->setText(nomeGiorno(m_oggi));
-        ritrovo_data_tf->setText(nomeGiorno(m_oggi) + QLatin1Char(' ') + oggi);
+        const QString testo = oggi.toString(QStringLiteral("dd/MM/yyyy"));
+        campoData->setText(testo);
+        campoGiorno->setText(nomeGiorno(oggi));
+        ritrovo_data_tf->setText(nomeGiorno(oggi) + QLatin1Char(' ') + testo);
         // A new match kicks off at the first hour of the list, 08:00; the meeting keeps 06:00.
         ComboUtility::setItem(orapartita_cb, 8);
         ComboUtility::setItem(minutipartita_cb, 0);
@@ -284,9 +296,6 @@ void PartitaHeaderScreen::setUp(int)
     placeTeams();
 
     wire(frecciadssx_btn, &PartitaHeaderScreen::inverti_casa_ospite);
-    wire(campoData, &CampoCliccabile::clicked, &PartitaHeaderScreen::showCal_partita);
-    wire(campoGiorno, &CampoCliccabile::clicked, &PartitaHeaderScreen::showCal_partita);
-    wire(ritrovo_data_tf, &CampoCliccabile::clicked, &PartitaHeaderScreen::showCal_ritrovo);
     wire(campoLuogo, &QLineEdit::textEdited, &PartitaHeaderScreen::mark_as_modified_par_header);
     wire(orapartita_cb, &QComboBox::activated, &PartitaHeaderScreen::mark_as_modified_par_header);
     wire(minutipartita_cb, &QComboBox::activated, &PartitaHeaderScreen::mark_as_modified_par_header);
@@ -296,73 +305,6 @@ void PartitaHeaderScreen::setUp(int)
     wire(ritrovo_ora_cb, &QComboBox::activated, &PartitaHeaderScreen::mark_as_modified_par);
     wire(ritrovo_min_cb, &QComboBox::activated, &PartitaHeaderScreen::mark_as_modified_par);
     wire(tipo_partita_cb, &QComboBox::activated, &PartitaHeaderScreen::mark_as_modified_par);
-    wireFlowButtons();
-}
-
-void PartitaHeaderScreen::positionShown(int position)
-{
-    m_frame->setCurrentTab(position);
-    // Beneath the other tabs only the heading and the tab bar show.
-    const bool own = position == 1;
-    m_card->setVisible(own);
-    salvaBtn()->setVisible(own);
-    esciBtn()->setVisible(own);
-}
-
-void PartitaHeaderScreen::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Stage));
-}
-
-void PartitaHeaderScreen::wireTabs()
-{
-    wire(m_frame->evento_partita_btn, &PartitaHeaderScreen::open_tab_eventopartita);
-    wire(m_frame->convoca1_btn, &PartitaHeaderScreen::open_tab_convocati);
-    wire(m_frame->forma1_btn, &PartitaHeaderScreen::open_tab_formazione);
-    wire(m_frame->consegne1_btn, &PartitaHeaderScreen::open_tab_consegne);
-    wire(m_frame->risultato1_btn, &PartitaHeaderScreen::open_tab_risultato);
-}
-
-void PartitaHeaderScreen::open_tab_eventopartita()
-{
-    openTab(1);
-}
-
-void PartitaHeaderScreen::open_tab_convocati()
-{
-    openTab(2);
-}
-
-void PartitaHeaderScreen::open_tab_formazione()
-{
-    openTab(3);
-}
-
-void PartitaHeaderScreen::open_tab_consegne()
-{
-    openTab(4);
-}
-
-void PartitaHeaderScreen::open_tab_risultato()
-{
-    openTab(5);
-}
-
-void PartitaHeaderScreen::no_switch2()
-{
-    App::ok_popup(QStringLiteral("Per passare a questo tab devi prima salvare la partita"), doc().popupLayer());
-}
-
-void PartitaHeaderScreen::openTab(int tab)
-{
-    if (doc().currentPosition() == tab)
-        return;
-    if (m_locked && tab != 1) {
-        no_switch2();
-        return;
-    }
-    doc().showPosition(tab);
 }
 
 void PartitaHeaderScreen::set_combo_orario_partita(int ora, int minuti)
@@ -407,47 +349,34 @@ void PartitaHeaderScreen::mark_as_modified_par_header()
     doc().modified_header = true;
 }
 
-DatePicker *PartitaHeaderScreen::openPicker()
+DatePicker *PartitaHeaderScreen::datePicker() const
 {
-    // A picker for each opening: it goes away with the day tapped, and marks no season's days.
-    if (m_picker)
-        m_picker->dismiss();
-    m_picker = new DatePicker(-1, nullptr, m_oggi);
-    m_picker->showOver(doc().popupLayer());
-    return m_picker;
+    for (const DateField *f : {campoData, campoGiorno, ritrovo_data_tf}) {
+        if (f->picker())
+            return f->picker();
+    }
+    return nullptr;
 }
 
 void PartitaHeaderScreen::showCal_partita()
 {
-    DatePicker *picker = openPicker();
-    wire(picker, &DatePicker::selected, &PartitaHeaderScreen::dataSelezionata_partita);
+    campoData->openPicker();
 }
 
 void PartitaHeaderScreen::showCal_ritrovo()
 {
-    DatePicker *picker = openPicker();
-    wire(picker, &DatePicker::selected, &PartitaHeaderScreen::dataSelezionata_ritrovo);
+    ritrovo_data_tf->openPicker();
 }
 
-void PartitaHeaderScreen::dataSelezionata_partita()
+void PartitaHeaderScreen::dataSelezionata_partita(const QString &datum)
 {
-    if (!m_picker)
-        return;
-    const QString datum = m_picker->getDatum();
-    m_picker->dismiss();
-    m_picker = nullptr;
     campoData->setText(datum);
     campoGiorno->setText(nomeGiorno(readDate(datum)));
     mark_as_modified_par_header();
 }
 
-void PartitaHeaderScreen::dataSelezionata_ritrovo()
+void PartitaHeaderScreen::dataSelezionata_ritrovo(const QString &datum)
 {
-    if (!m_picker)
-        return;
-    const QString datum = m_picker->getDatum();
-    m_picker->dismiss();
-    m_picker = nullptr;
     ritrovo_data_tf->setText(nomeGiorno(readDate(datum)) + QLatin1Char(' ') + datum);
     mark_as_modified_par();
 }
@@ -478,28 +407,38 @@ QDateTime PartitaHeaderScreen::readDateTime(const QString &dateText, const QComb
 std::optional<PartitaHeaderScreen::HeaderPartita> PartitaHeaderScreen::get_headers_partita() const
 {
     try {
-        const QString luogo = campoLuogo->text() == PROMPT_LUOGO ? QString() : campoLuogo->text();
-        return HeaderPartita{readDateTime(campoData->text(), orapartita_cb, minutipartita_cb), luogo};
+        return HeaderPartita{readDateTime(campoData->text(), orapartita_cb, minutipartita_cb), campoLuogo->value()};
     } catch (const std::exception &e) {
         qWarning().noquote() << "match header:" << e.what();
         return std::nullopt;
     }
 }
 
-int PartitaHeaderScreen::salva_partita()
+void PartitaHeaderScreen::applicaHeaderInSospeso(const EditorTab &tab, Partita &partita)
+{
+    if (tab.tab() == 1 || !(tab.rule().clearsOnSave & EditorTabRule::Header) || !tab.doc().modified_header)
+        return;
+    const auto *h = tab.doc().screen<PartitaHeaderScreen>();
+    const std::optional<HeaderPartita> headers = h ? h->get_headers_partita() : std::nullopt;
+    if (!headers)
+        return;
+    partita.setQuando(headers->quando);
+    partita.setLuogo(headers->luogo);
+}
+
+int PartitaHeaderScreen::saveStep()
 {
     DocumentClass &d = doc();
     std::optional<Partita> letta;
     try {
         const std::optional<HeaderPartita> header = get_headers_partita();
         if (!header)
-            return Fallita;
+            return Failed;
         const QString ritrovoText = ritrovo_data_tf->text();
         const int blank = ritrovoText.indexOf(QLatin1Char(' '));
         const QDateTime ritrovo =
             readDateTime(blank >= 0 ? ritrovoText.mid(blank + 1) : ritrovoText, ritrovo_ora_cb, ritrovo_min_cb);
-        const QString ritrovoLuogo =
-            ritrovo_presso_tf->text() == PROMPT_RITROVO ? QString() : ritrovo_presso_tf->text();
+        const QString ritrovoLuogo = ritrovo_presso_tf->value();
         const int numGiocatori = numero_giocatori_cb->currentData().toInt();
         const unsigned tipo = unsigned(tipo_partita_cb->currentData().toInt());
         const QString casa = is_par_in_casa ? squadra_casa_tf->text() : squadra_ospite_tf->text();
@@ -516,8 +455,8 @@ int PartitaHeaderScreen::salva_partita()
                 } catch (const std::exception &e) {
                     qWarning().noquote() << "last_part_num_gioc not stored:" << e.what();
                 }
-                wireTabs();
-                m_locked = false;
+                if (EditorFrame *f = frame())
+                    f->setLocked(false);
             }
         } else {
             Partita copia = d.cur_par->clone();
@@ -533,43 +472,11 @@ int PartitaHeaderScreen::salva_partita()
         }
     } catch (const std::exception &e) {
         qWarning().noquote() << "match header not saved:" << e.what();
-        return Fallita;
+        return Failed;
     }
     if (!letta)
-        return Fallita;
+        return Failed;
     const int n = letta->getNumGiocatori();
     riempi(numero_giocatori_cb, {{QString::number(n), n}});
-    dopoSalvataggio(*letta);
-    return Salvata;
-}
-
-void PartitaHeaderScreen::showPrompt(QLineEdit *field, const QString &prompt, const QString &stored)
-{
-    field->setProperty("promptText", prompt);
-    field->setText(stored.isEmpty() ? prompt : stored);
-    updatePromptLook(field);
-}
-
-void PartitaHeaderScreen::updatePromptLook(QLineEdit *field)
-{
-    const bool showing = field->text() == field->property("promptText").toString();
-    if (field->property("showingPrompt").toBool() == showing && field->property("showingPrompt").isValid())
-        return;
-    field->setProperty("showingPrompt", showing);
-    field->style()->unpolish(field);
-    field->style()->polish(field);
-}
-
-bool PartitaHeaderScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *field = qobject_cast<QLineEdit *>(watched);
-    if (field && (field == campoLuogo || field == ritrovo_presso_tf)) {
-        const QString prompt = field->property("promptText").toString();
-        // focusInHandler3 / focusOutHandler3: the prompt gives way to typing and comes back on an empty field.
-        if (event->type() == QEvent::FocusIn && field->text() == prompt)
-            field->clear();
-        else if (event->type() == QEvent::FocusOut && field->text().isEmpty())
-            field->setText(prompt);
-    }
-    return PartitaTabScreen::eventFilter(watched, event);
+    return saved(letta);
 }

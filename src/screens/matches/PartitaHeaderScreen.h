@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PartitaCreaFrame.h"
-#include "PartitaTabScreen.h"
+#include "screens/EditorTab.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,8 +8,11 @@
 
 #include <optional>
 
-class CampoCliccabile;
+class DateField;
 class DatePicker;
+class EditorFrame;
+class Partita;
+class PromptField;
 class QFrame;
 class QComboBox;
 class QLabel;
@@ -22,11 +24,11 @@ class QPushButton;
 // A session without `cur_partita` starts a new match, whose first save inserts it and unlocks the
 // other tabs. Its set-up step also prepares what the other tabs read (season, working copy, tab bar).
 //
-// The screen covers the editor's whole run (1 to 5): it holds the heading and the tab bar for all
-// tabs and shows its own fields at position 1 only. Its fields stay as the coach left them while
-// another tab is shown, so the formation and result tabs can write a kick-off or place changed
-// here and not saved (see modified_header); entering position 1 again sets them up afresh.
-class PartitaHeaderScreen : public PartitaTabScreen
+// The screen covers the editor's whole run (1 to 5) and shows at position 1 only. Its fields stay as
+// the coach left them while another tab is shown, so the formation and result tabs can write a
+// kick-off or place changed here and not saved (see modified_header); entering position 1 again
+// sets them up afresh.
+class PartitaHeaderScreen : public EditorTab
 {
     Q_OBJECT
 public:
@@ -40,25 +42,20 @@ public:
     explicit PartitaHeaderScreen(DocumentClass &window);
 
     void setUp(int position) override;
-    void positionShown(int position) override;
 
-    PartitaCreaFrame *frame() const { return m_frame; }
-    // The tab bar: each button opens its tab, or, while a new match is not saved yet, tabs 2 to 5
-    // answer with the lock message.
-    void open_tab_eventopartita();
-    void open_tab_convocati();
-    void open_tab_formazione();
-    void open_tab_consegne();
-    void open_tab_risultato();
-    void no_switch2();
-    bool tabsLocked() const { return m_locked; }
-    int salva_partita() override;
+    // The editor's heading, tab bar and lock.
+    EditorFrame *frame() const { return EditorTab::frame(); }
+    int saveStep() override;
 
-    int salva_partita_f1() { return salva_partita(); }
-    void salva_diretto_partita_f1() { salva_diretto_partita(); }
-    void esci_partita_f1() { esci_partita(); }
-    void salva_ed_esci_partita_f1() { salva_ed_esci_partita(); }
-    void esci_da_creapartita_f1() { esci_da_creapartita(); }
+    int salva_partita_f1() { return saveStep(); }
+    void salva_diretto_partita_f1() { salvaSoltanto(); }
+    void esci_partita_f1() { esci(); }
+    void salva_ed_esci_partita_f1() { salvaEdEsci(); }
+    void esci_da_creapartita_f1() { lascia(); }
+
+    // The kick-off and place changed on the header and not saved, applied to the match that tab K
+    // saves where its save writes them (formation and result), so that a yes there keeps them.
+    static void applicaHeaderInSospeso(const EditorTab &tab, Partita &partita);
 
     // Shows a stored time in the kick-off or meeting lists exactly as it is stored; a value the
     // lists lack is offered as a choice of its own.
@@ -72,8 +69,8 @@ public:
 
     void showCal_partita();
     void showCal_ritrovo();
-    void dataSelezionata_partita();
-    void dataSelezionata_ritrovo();
+    void dataSelezionata_partita(const QString &datum);
+    void dataSelezionata_ritrovo(const QString &datum);
 
     // The kick-off and the place as the save reads them; nullopt when the date cannot be read.
     std::optional<HeaderPartita> get_headers_partita() const;
@@ -81,15 +78,15 @@ public:
     bool is_par_in_casa = true;
 
     QLabel *numeropartita;
-    CampoCliccabile *campoData;
-    CampoCliccabile *campoGiorno;
+    DateField *campoData;
+    DateField *campoGiorno;
     QComboBox *orapartita_cb;
     QComboBox *minutipartita_cb;
-    QLineEdit *campoLuogo;
-    CampoCliccabile *ritrovo_data_tf;
+    PromptField *campoLuogo;
+    DateField *ritrovo_data_tf;
     QComboBox *ritrovo_ora_cb;
     QComboBox *ritrovo_min_cb;
-    QLineEdit *ritrovo_presso_tf;
+    PromptField *ritrovo_presso_tf;
     QLineEdit *squadra_casa_tf;
     QLineEdit *squadra_ospite_tf;
     QPushButton *frecciadssx_btn;
@@ -99,32 +96,19 @@ public:
     QPushButton *esci_partita_f1_btn;
 
     // The date picker while it is shown.
-    DatePicker *datePicker() const { return m_picker; }
+    DatePicker *datePicker() const;
 
     static QString nomeGiorno(const QDate &date);
     static const QString PROMPT_LUOGO;
     static const QString PROMPT_RITROVO;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    void wireTabs();
-    void openTab(int tab);
     void fillChoiceLists();
     void placeTeams();
-    void showPrompt(QLineEdit *field, const QString &prompt, const QString &stored);
-    void updatePromptLook(QLineEdit *field);
-    DatePicker *openPicker();
     // Day, month and year of "d/m/yyyy"; an invalid date when the text is no date.
     static QDate readDate(const QString &text);
     static QDateTime readDateTime(const QString &date, const QComboBox *ora, const QComboBox *minuti);
 
-    PartitaCreaFrame *m_frame;
     QFrame *m_card;
-    bool m_locked = false;
     QLabel *m_propria;
-    QDate m_oggi;
-    DatePicker *m_picker = nullptr;
 };

@@ -2,13 +2,15 @@
 
 #include "App.h"
 #include "DocumentClass.h"
+#include "PartitaCreaRules.h"
+#include "PartitaHeaderScreen.h"
 #include "Session.h"
 #include "SessionKeys.h"
 #include "dao/DaoPartita.h"
 
 #include <QDebug>
 
-PartitaTabVuoto::PartitaTabVuoto(DocumentClass &window, int tab) : PartitaTabScreen(window, tab) {}
+PartitaTabVuoto::PartitaTabVuoto(DocumentClass &window, int tab) : EditorTab(window, PartitaCreaRules::rules(), tab) {}
 
 SceneTable::Factory PartitaTabVuoto::factory(int tab)
 {
@@ -24,19 +26,18 @@ void PartitaTabVuoto::setUp(int)
         if (session.exists(SessionKeys::CUR_PARTITA))
             d.cur_par = session.value<Partita>(SessionKeys::CUR_PARTITA).clone();
     }
-    d.modified = false;
-    wireFlowButtons();
+    setModified(false);
 }
 
-int PartitaTabVuoto::salva_partita()
+int PartitaTabVuoto::saveStep()
 {
     DocumentClass &d = doc();
     if (!d.cur_par)
-        return Fallita;
+        return Failed;
     std::optional<Partita> letta;
     try {
         Partita copia = d.cur_par->clone();
-        applicaHeaderInSospeso(copia);
+        PartitaHeaderScreen::applicaHeaderInSospeso(*this, copia);
         if (tab() == 4) {
             letta = DaoPartita::modificaConsegne(copia.getId_Partita(),
                                                  DaoPartita::getConsegnePartita(copia.getId_Partita()));
@@ -46,10 +47,7 @@ int PartitaTabVuoto::salva_partita()
         }
     } catch (const std::exception &e) {
         qWarning().noquote() << "match tab" << tab() << "not saved:" << e.what();
-        return Fallita;
+        return Failed;
     }
-    if (!letta)
-        return Fallita;
-    dopoSalvataggio(*letta);
-    return Salvata;
+    return saved(letta);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "PartitaTabScreen.h"
+#include "screens/EditorTab.h"
 #include "screens/SceneTable.h"
 
 // A tab of the match editor whose own content is not there yet (call-ups, formation, assignments,
 // result): it shows the tab's save, exit and report buttons and keeps the editor's rules for the
 // tab. Its save writes the working copy back unchanged, through the data access the tab uses.
-class PartitaTabVuoto : public PartitaTabScreen
+class PartitaTabVuoto : public EditorTab
 {
     Q_OBJECT
 public:
@@ -15,5 +15,5 @@ public:
     static SceneTable::Factory factory(int tab);
 
     void setUp(int position) override;
-    int salva_partita() override;
+    int saveStep() override;
 };

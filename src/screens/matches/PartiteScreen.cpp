@@ -150,14 +150,21 @@ void PartiteScreen::refresh_list_partite()
     part_prev_touchl->removeListItems();
     part_next_touchl->removeListItems();
     const QDateTime adesso = OrologioPartite::adesso();
+    m_giocate.clear();
+    m_programmate.clear();
+    for (int i = 0; i < int(arrayPartite.size()); ++i)
+        (arrayPartite.at(i).getQuando() < adesso ? m_giocate : m_programmate).append(i);
+    // Rows are made only for what the list shows; each is built from the match's place in the season.
     const int totale = int(arrayPartite.size());
-    for (int i = 0; i < totale; ++i) {
-        const Partita &partita = arrayPartite.at(i);
-        auto *riga = new PartitaLineGui(partita, totale - i);
-        riga->setIndex(i);
-        riga->setData(partita.getId_Partita());
-        TouchList *list = partita.getQuando() < adesso ? part_prev_touchl : part_next_touchl;
-        list->addListItem(riga);
+    for (auto [list, righe] : {std::pair{part_prev_touchl, &m_giocate}, {part_next_touchl, &m_programmate}}) {
+        list->setRows(int(righe->size()), PartitaLineGui::ROW_HEIGHT, [this, righe, totale](int position) {
+            const int i = righe->at(position);
+            const Partita &partita = arrayPartite.at(i);
+            auto *riga = new PartitaLineGui(partita, totale - i);
+            riga->setIndex(i);
+            riga->setData(partita.getId_Partita());
+            return riga;
+        });
     }
     updateEmptyNotice();
 }

@@ -60,5 +60,8 @@ private:
 
     QFrame *m_panel;
     QLabel *m_vuota;
+    // Places in arrayPartite of the played and of the scheduled matches, newest first.
+    QList<int> m_giocate;
+    QList<int> m_programmate;
     QLabel *m_stagione;
 };

@@ -167,7 +167,8 @@ QList<QVariantMap> RosaScreen::righe(const Stagione &stagione)
     if (doc().template_stagione)
         return copiaModello(*doc().template_stagione, stagione.getId());
     // The session's season holds its players as last read: every change to the squad reads them
-    // again, so they are the stored ones, photos already decoded. A season without its list reads it.
+    // again, so they are the stored ones. Their photos are decoded here, once, for the grid to keep
+    // while the editor is shown. A season without its list reads it.
     const QList<Giocatore> giocatori =
         stagione.hasGiocatori() ? stagione.getGiocatori() : DaoGiocatore::getGiocatoriByIdStagione(stagione.getId());
     QList<QVariantMap> result;
@@ -184,7 +185,7 @@ QList<QVariantMap> RosaScreen::copiaModello(const Stagione &modello, int idStagi
     const QDateTime adesso = QDateTime::currentDateTime();
     for (const Giocatore &g : modello.getGiocatori()) {
         QVariantMap riga = RosaModel::rigaDi(g);
-        riga.insert(RosaModel::FOTO_STR, ImgUtility::BmpDataToString(g.getFoto()));
+        riga.insert(RosaModel::FOTO_STR, ImgUtility::BmpDataToString(riga.value(RosaModel::FOTO_BMP).value<QImage>()));
         riga.insert(RosaModel::ID, -1);
         const int id = DaoGiocatore::insert_giocatore(idStagione, riga, adesso);
         if (id == -1)

@@ -35,12 +35,14 @@ SceltaStagioneScreen::SceltaStagioneScreen(DocumentClass &window) : Screen(windo
 void SceltaStagioneScreen::setUp(int)
 {
     doc().template_stagione.reset();
-    if (!DaoStagione::getLast()) {
+    // The seasons without their players: only the one chosen as template is read whole.
+    const QList<Stagione> stagioni = DaoStagione::getAllStagioni();
+    if (stagioni.isEmpty()) {
         doc().showPosition(2);
         return;
     }
     lista_stagioni_cb->clear();
-    for (const Stagione &s : DaoStagione::getAllStagioni()) {
+    for (const Stagione &s : stagioni) {
         lista_stagioni_cb->addItem(s.getNomeCategoria() + QLatin1Char(' ') + s.getAnnoFull() + QStringLiteral(" - ") +
                                        s.getSocieta(),
                                    s.getId());

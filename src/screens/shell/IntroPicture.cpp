@@ -74,3 +74,8 @@ void IntroPicture::paintEvent(QPaintEvent *)
         ShellArt::drawLayer(p, ShellArt::Layer::Tagline);
     }
 }
+
+IntroPicture::~IntroPicture()
+{
+    ShellArt::releaseLayers();
+}

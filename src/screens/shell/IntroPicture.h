@@ -9,6 +9,7 @@ class IntroPicture : public QWidget
 {
     Q_OBJECT
 public:
+    ~IntroPicture() override;
     static constexpr int FRAMES = 45;
 
     explicit IntroPicture(QWidget *parent);

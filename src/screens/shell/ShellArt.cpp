@@ -190,12 +190,25 @@ void ShellArt::paintTagline(QPainter &p)
     p.restore();
 }
 
+namespace {
+QHash<QPair<int, int>, QPixmap> &layerCache()
+{
+    static QHash<QPair<int, int>, QPixmap> cache;
+    return cache;
+}
+} // namespace
+
+void ShellArt::releaseLayers()
+{
+    layerCache().clear();
+}
+
 void ShellArt::drawLayer(QPainter &p, Layer layer, QPointF offset)
 {
     // One picture per layer and device scale (the window's scaling of the stage included), so the
     // copy is pixel for pixel and stays sharp.
     const qreal scale = qMax<qreal>(0.1, p.deviceTransform().m11());
-    static QHash<QPair<int, int>, QPixmap> cache;
+    QHash<QPair<int, int>, QPixmap> &cache = layerCache();
     const QPair<int, int> key(int(layer), qRound(scale * 1000));
     auto it = cache.find(key);
     if (it == cache.end()) {

@@ -39,6 +39,9 @@ public:
         Tagline
     };
     static void drawLayer(QPainter &p, Layer layer, QPointF offset = QPointF());
+    // Drops the layers' pictures (three stage-sized ones): the pictures that draw them call it when
+    // they go, so that none stays in memory behind the home screen. The next draw makes them again.
+    static void releaseLayers();
 
     static QPointF centreSpot();
     static QRectF pitchRect();

@@ -20,3 +20,8 @@ void ShellBackdrop::paintEvent(QPaintEvent *)
     ShellArt::drawLayer(p, ShellArt::Layer::Lines);
     ShellArt::paintShade(p, m_shade);
 }
+
+ShellBackdrop::~ShellBackdrop()
+{
+    ShellArt::releaseLayers();
+}

@@ -8,6 +8,7 @@ class ShellBackdrop : public QWidget
 {
     Q_OBJECT
 public:
+    ~ShellBackdrop() override;
     explicit ShellBackdrop(QWidget *parent, qreal shade = 0.45);
 
 protected:

@@ -1,6 +1,6 @@
 #include "AllenamentoHeaderScreen.h"
 
-#include "AllenamentoCreaFrame.h"
+#include "AllenamentoCreaRules.h"
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
@@ -8,29 +8,21 @@
 #include "Symbols.h"
 #include "dao/DaoAllenamento.h"
 #include "entity/Stagione.h"
+#include "screens/EditorFrame.h"
 #include "styles/OrvaldaStyle.h"
 #include "utils/Clock.h"
 #include "utils/ComboUtility.h"
-#include "utils/DatePicker.h"
-#include "utils/ErrorGuard.h"
+#include "widgets/DateField.h"
+#include "widgets/PromptField.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int CardLeft = 40;
-constexpr int CardTop = 192;
-constexpr int CardWidth = 1200;
-constexpr int CardHeight = 500;
 constexpr int LeftColumn = 48;
 constexpr int RightColumn = 640;
 constexpr int FieldWidth = 512;
@@ -80,43 +72,17 @@ QString giornoSettimana(const QDate &day)
     return Symbols::DAYS().value(day.dayOfWeek() % 7);
 }
 
-// The calendar on the date field, drawn here: a page with its two rings and a grid of days.
-QPixmap iconaCalendario()
-{
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor primary = OrvaldaStyle::color(OrvaldaStyle::Color::Primary);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(6, 12, 52, 46), 8, 8);
-    p.setBrush(primary);
-    p.drawRoundedRect(QRectF(6, 12, 52, 16), 8, 8);
-    p.drawRect(QRectF(6, 20, 52, 8));
-    p.setPen(QPen(primary, 4));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(6, 12, 52, 46), 8, 8);
-    p.setPen(QPen(OrvaldaStyle::color(OrvaldaStyle::Color::Dark), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20, 6), QPointF(20, 18));
-    p.drawLine(QPointF(44, 6), QPointF(44, 18));
-    p.setPen(Qt::NoPen);
-    p.setBrush(primary);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c)
-            p.drawRect(QRectF(14 + c * 10, 34 + r * 10, 6, 6));
-    return pixmap;
-}
 } // namespace
 
 const QString AllenamentoHeaderScreen::PROMPT_LUOGO = QStringLiteral("Luogo");
 const QString AllenamentoHeaderScreen::PROMPT_COLLABORATORE = QStringLiteral("Collaboratore");
 
-AllenamentoHeaderScreen::AllenamentoHeaderScreen(DocumentClass &window) : AllenamentoCreaTab(window, 1)
+AllenamentoHeaderScreen::AllenamentoHeaderScreen(DocumentClass &window)
+    : EditorTab(window, AllenamentoCreaRules::rules(), 1)
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("scheda_allenamento"));
-    card->setGeometry(CardLeft, CardTop, CardWidth, CardHeight);
+    card->setGeometry(EditorFrame::CONTENT);
 
     caption(card, QStringLiteral("Allenamento n°"), LeftColumn, 0);
     numeroallenamento = new QLabel(card);
@@ -124,18 +90,13 @@ AllenamentoHeaderScreen::AllenamentoHeaderScreen(DocumentClass &window) : Allena
     numeroallenamento->setGeometry(fieldRect(LeftColumn, 0, 200));
 
     caption(card, QStringLiteral("Data"), LeftColumn, 1);
-    campoData = new QLineEdit(card);
+    campoData = new DateField(window.popupLayer(), card);
     campoData->setObjectName(QStringLiteral("campoData"));
     campoData->setGeometry(fieldRect(LeftColumn, 1));
-    campoData->setReadOnly(true);
-    campoData->setFocusPolicy(Qt::NoFocus);
-    campoData->setCursor(Qt::PointingHandCursor);
-    campoData->setTextMargins(0, 0, 52, 0);
-    auto *calendario = new QLabel(campoData);
-    calendario->setPixmap(iconaCalendario().scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    calendario->setGeometry(campoData->width() - 56, (FieldHeight - 40) / 2, 40, 40);
-    calendario->setAttribute(Qt::WA_TransparentForMouseEvents);
-    campoData->installEventFilter(this);
+    campoData->setCalendarIcon(true);
+    connect(campoData, &DateField::picked, this, [this](const QString &datum) {
+        ErrorGuard::run("AllenamentoHeaderScreen::dataSelezionata", [&] { dataSelezionata(datum); });
+    });
 
     caption(card, QStringLiteral("Ora"), LeftColumn, 2);
     ora_cb = new QComboBox(card);
@@ -150,15 +111,13 @@ AllenamentoHeaderScreen::AllenamentoHeaderScreen(DocumentClass &window) : Allena
     minuti_cb->setGeometry(fieldRect(LeftColumn + 186, 2, 150));
 
     caption(card, QStringLiteral("Luogo"), RightColumn, 0);
-    campoLuogo = new QLineEdit(card);
+    campoLuogo = new PromptField(PROMPT_LUOGO, card);
     campoLuogo->setObjectName(QStringLiteral("campoLuogo"));
     campoLuogo->setGeometry(fieldRect(RightColumn, 0));
     caption(card, QStringLiteral("Collaboratore"), RightColumn, 1);
-    campoCollaboratore = new QLineEdit(card);
+    campoCollaboratore = new PromptField(PROMPT_COLLABORATORE, card);
     campoCollaboratore->setObjectName(QStringLiteral("campoCollaboratore"));
     campoCollaboratore->setGeometry(fieldRect(RightColumn, 1));
-    for (QLineEdit *field : {campoLuogo, campoCollaboratore})
-        field->installEventFilter(this);
     setTabOrder(campoLuogo, campoCollaboratore);
 }
 
@@ -175,7 +134,6 @@ void AllenamentoHeaderScreen::fillCombos()
 void AllenamentoHeaderScreen::setUp(int)
 {
     fillCombos();
-    prompts = {{campoLuogo->objectName(), PROMPT_LUOGO}, {campoCollaboratore->objectName(), PROMPT_COLLABORATORE}};
 
     DocumentClass &window = doc();
     Session &session = App::getSession();
@@ -187,12 +145,13 @@ void AllenamentoHeaderScreen::setUp(int)
     window.id_cur_all = -1;
     window.modified_header = false;
     window.modified = false;
-    if (AllenamentoCreaFrame *f = frame())
+    if (EditorFrame *f = frame())
         f->fillHeading(*window.stagione, session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
+    campoData->setOggi(Clock::today());
 
     if (!window.cur_all) {
-        showPrompt(campoLuogo, QString());
-        showPrompt(campoCollaboratore, QString());
+        campoLuogo->showStored(QString());
+        campoCollaboratore->showStored(QString());
         numeroallenamento->setText(QString::number(DaoAllenamento::getNumeroAllenamento(window.stagione->getId())));
         const QDateTime now = Clock::now();
         campoData->setText(giornoSettimana(now.date()) + QLatin1Char(' ') +
@@ -205,28 +164,21 @@ void AllenamentoHeaderScreen::setUp(int)
         numeroallenamento->setText(QString::number(a.getNumero()));
         campoData->setText(a.getQuandoStr(true));
         set_combo_orario_allenamento(a.getQuando().time().hour(), a.getQuando().time().minute());
-        showPrompt(campoLuogo, a.getLuogo());
-        showPrompt(campoCollaboratore, a.getCollaboratore());
+        campoLuogo->showStored(a.getLuogo());
+        campoCollaboratore->showStored(a.getCollaboratore());
     }
-    if (AllenamentoCreaFrame *f = frame())
-        f->updateTabs();
+    if (EditorFrame *f = frame())
+        f->setLocked(window.id_cur_all < 0);
 
     wire(ora_cb, &QComboBox::currentIndexChanged, &AllenamentoHeaderScreen::mark_as_modified_allen_header);
     wire(minuti_cb, &QComboBox::currentIndexChanged, &AllenamentoHeaderScreen::mark_as_modified_allen_header);
     wire(campoLuogo, &QLineEdit::textEdited, &AllenamentoHeaderScreen::mark_as_modified_allen_header);
     wire(campoCollaboratore, &QLineEdit::textEdited, &AllenamentoHeaderScreen::mark_as_modified_allen_header);
-    wire(salvaButton(), &AllenamentoHeaderScreen::salva_soltanto_frame1);
-    wire(esciButton(), &AllenamentoHeaderScreen::esciallenamento_frame1);
-    wire(condividiButton(), &AllenamentoHeaderScreen::condividi_allenamento_f1);
-    makePicker();
 }
 
-void AllenamentoHeaderScreen::makePicker()
+DatePicker *AllenamentoHeaderScreen::picker() const
 {
-    delete m_picker;
-    m_picker = new DatePicker(-1, nullptr, Clock::today());
-    connect(m_picker, &DatePicker::selected, this,
-            [this] { ErrorGuard::run("AllenamentoHeaderScreen::dataSelezionata", [this] { dataSelezionata(); }); });
+    return campoData->picker();
 }
 
 // A stored time the combos do not list (before eight, or minutes off their steps) is added to them
@@ -244,72 +196,13 @@ void AllenamentoHeaderScreen::mark_as_modified_allen_header()
     doc().modified_header = true;
 }
 
-void AllenamentoHeaderScreen::showPrompt(QLineEdit *field, const QString &stored)
+void AllenamentoHeaderScreen::dataSelezionata(const QString &datum)
 {
-    field->setText(stored.isEmpty() ? prompts.value(field->objectName()) : stored);
-    updatePromptLook(field);
-}
-
-void AllenamentoHeaderScreen::updatePromptLook(QLineEdit *field)
-{
-    const bool prompt = field->text() == prompts.value(field->objectName());
-    if (field->property("prompt").toBool() == prompt)
-        return;
-    field->setProperty("prompt", prompt);
-    field->style()->unpolish(field);
-    field->style()->polish(field);
-}
-
-void AllenamentoHeaderScreen::focusInHandler2(QLineEdit *field)
-{
-    if (field->text() == prompts.value(field->objectName()))
-        field->clear();
-    updatePromptLook(field);
-}
-
-void AllenamentoHeaderScreen::focusOutHandler2(QLineEdit *field)
-{
-    if (field->text().isEmpty())
-        field->setText(prompts.value(field->objectName()));
-    updatePromptLook(field);
-}
-
-bool AllenamentoHeaderScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == campoData && event->type() == QEvent::MouseButtonRelease) {
-        ErrorGuard::run("AllenamentoHeaderScreen::showCal", [this] { showCal(); });
-        return true;
-    }
-    if (watched == campoLuogo || watched == campoCollaboratore) {
-        auto *field = static_cast<QLineEdit *>(watched);
-        if (event->type() == QEvent::FocusIn)
-            focusInHandler2(field);
-        else if (event->type() == QEvent::FocusOut)
-            focusOutHandler2(field);
-    }
-    return AllenamentoCreaTab::eventFilter(watched, event);
-}
-
-void AllenamentoHeaderScreen::showCal()
-{
-    if (!m_picker)
-        makePicker();
-    m_picker->showOver(doc().popupLayer());
-}
-
-void AllenamentoHeaderScreen::dataSelezionata()
-{
-    if (!m_picker)
-        return;
-    const QString datum = m_picker->getDatum();
     const QStringList parts = datum.split(QLatin1Char('/'));
     const QDate day =
         parts.size() == 3 ? QDate(parts.at(2).toInt(), parts.at(1).toInt(), parts.at(0).toInt()) : QDate();
     campoData->setText(giornoSettimana(day) + QLatin1Char(' ') + datum);
-    m_picker->dismiss();
-    m_picker = nullptr;
     doc().modified_header = true;
-    makePicker();
 }
 
 QDateTime AllenamentoHeaderScreen::quandoDaiCampi() const
@@ -331,27 +224,21 @@ QDateTime AllenamentoHeaderScreen::quandoDaiCampi() const
     return QDateTime(day, QTime(ore, minuti));
 }
 
-QString AllenamentoHeaderScreen::valoreCampo(const QLineEdit *field) const
-{
-    return field->text() == prompts.value(field->objectName()) ? QString() : field->text();
-}
-
 bool AllenamentoHeaderScreen::salva_allenamento_frame1()
 {
     DocumentClass &window = doc();
     const QDateTime quando = quandoDaiCampi();
-    const QString luogo = valoreCampo(campoLuogo);
-    const QString collaboratore = valoreCampo(campoCollaboratore);
+    const QString luogo = campoLuogo->value();
+    const QString collaboratore = campoCollaboratore->value();
     std::optional<Allenamento> letto;
     if (window.id_cur_all == -1)
         letto = DaoAllenamento::insertAllenamento(window.stagione.value_or(Stagione()), quando, luogo, collaboratore);
     else
         letto = DaoAllenamento::modificaAllenamento(int(window.id_cur_all), quando, luogo, collaboratore);
-    if (!saved(letto))
+    if (saved(letto) != Saved)
         return false;
     window.id_cur_all = letto->getIdAllenamento();
-    window.modified = false;
-    if (AllenamentoCreaFrame *f = frame())
-        f->updateTabs();
+    if (EditorFrame *f = frame())
+        f->setLocked(false);
     return true;
 }

@@ -56,6 +56,10 @@ void AllenamentoLineGui::setLook(bool selected)
     m_selected = selected;
     // The style sheet draws both looks from this property.
     setProperty("selected", selected);
+    // A row being made is polished once when it is first shown; only a shown row needs its
+    // style sheet applied again.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(num_tf), static_cast<QWidget *>(data_tf),
                        static_cast<QWidget *>(weekday_tf)}) {
         style()->unpolish(w);

@@ -118,6 +118,8 @@ void ListaAllenamentiScreen::refresh_list_allenamenti()
     scelta_item = nullptr;
 
     const QDateTime now = Clock::now();
+    m_svolti.clear();
+    m_programmati.clear();
     bool banda = false;
     int lastWeek = -1;
     const int n = int(allenamenti.size());
@@ -128,10 +130,17 @@ void ListaAllenamentiScreen::refresh_list_allenamenti()
             lastWeek = week;
             banda = !banda;
         }
-        auto *row = new AllenamentoLineGui(a, n - i, banda);
-        TouchList *list = a.getQuando() < now ? allen_prev_touchl : allen_next_touchl;
-        row->setIndex(list->count());
-        list->addListItem(row);
+        (a.getQuando() < now ? m_svolti : m_programmati).append(Riga{i, n - i, banda});
+    }
+    // Rows are made only for what the list shows; each is built from its place in the season.
+    for (auto [list, righe] :
+         {std::pair{allen_prev_touchl.data(), &m_svolti}, {allen_next_touchl.data(), &m_programmati}}) {
+        list->setRows(int(righe->size()), AllenamentoLineGui::HEIGHT, [this, righe](int position) {
+            const Riga &r = righe->at(position);
+            auto *row = new AllenamentoLineGui(allenamenti.at(r.indice), r.numero, r.banda);
+            row->setIndex(position);
+            return row;
+        });
     }
     updateLooks();
 }

@@ -61,6 +61,16 @@ private:
     TouchList *makeList();
     void updateLooks();
 
+    // One row of a list: the training's place in `allenamenti`, its number and its band.
+    struct Riga
+    {
+        int indice;
+        int numero;
+        bool banda;
+    };
+
     QFrame *m_panel;
     QLabel *m_vuoto;
+    QList<Riga> m_svolti;
+    QList<Riga> m_programmati;
 };

@@ -1,7 +1,8 @@
 #include "TrainingsScenes.h"
 
-#include "AllenamentoCreaFrame.h"
+#include "AllenamentoCreaRules.h"
 #include "AllenamentoHeaderScreen.h"
+#include "screens/EditorFrame.h"
 #include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
 #include "screens/SceneTable.h"
@@ -9,7 +10,9 @@
 void TrainingsScenes::add(SceneTable &t)
 {
     SceneTable::Scene &training = t.scene(SceneNames::ALLENAMENTOCREA, 4);
-    training.add<AllenamentoCreaFrame>(1, 4);          // heading and tab bar of the four tabs
+    training.add(1, 4, [](DocumentClass &w) -> Screen * {
+        return new EditorFrame(w, AllenamentoCreaRules::rules()); // heading and tab bar of the four tabs
+    });
     training.add<AllenamentoHeaderScreen>(1).setUp(1); // header
     training.add<EmptyScreen>(2).setUp(2);             // attendance
     training.add<EmptyScreen>(3).setUp(3);             // phases
