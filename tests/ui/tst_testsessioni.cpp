@@ -117,10 +117,20 @@ private slots:
         QCOMPARE(names(), QStringList{QStringLiteral("Nostra")});
     }
 
-    void withoutASeasonTheScreenGoesHome()
+    void withoutARecordTheScreenGoesHome_data()
     {
-        TestsFixture::session().remove(QStringLiteral("cur_stagione"));
+        QTest::addColumn<bool>("season");
+        QTest::newRow("no current season") << false;
+        QTest::newRow("the record cannot be read") << true;
+    }
+    void withoutARecordTheScreenGoesHome()
+    {
+        QFETCH(bool, season);
+        if (!season)
+            TestsFixture::session().remove(QStringLiteral("cur_stagione"));
+        TestsFixture::db().failAfterStatements(season ? 1 : 0);
         f.doc->showPosition(QStringLiteral("test"), 1);
+        TestsFixture::db().failAfterStatements(0);
         QCOMPARE(f.where(), QStringLiteral("home 1"));
         QVERIFY(!TestsFixture::session().exists(QStringLiteral("test")));
     }

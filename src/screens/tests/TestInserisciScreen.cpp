@@ -158,6 +158,7 @@ void TestInserisciScreen::setUp(int)
     }
     m_test = *test;
     doc().test = m_test;
+    doc().stagione = session.value<Stagione>(SessionKeys::CUR_STAGIONE);
     const QVariantList scelta = session.get(SessionKeys::SES_PROVA).toList();
     if (scelta.size() < 3 || DaoTest::get_voto_index(scelta.at(2).toString()) < 0) {
         doc().showPosition(SceneNames::TEST, 1);

@@ -113,6 +113,9 @@ TestSessioniScreen::TestSessioniScreen(DocumentClass &window) : Screen(window)
     lista_sessioni_mc = new QWidget(this);
     lista_sessioni_mc->setObjectName(QStringLiteral("lista_sessioni_mc"));
     lista_sessioni_mc->setAttribute(Qt::WA_StyledBackground);
+    lista_sessioni_mc->setStyleSheet(
+        QStringLiteral("#lista_sessioni_mc { background: %1; border: 1px solid %2; }")
+            .arg(OrvaldaStyle::color(C::Surface).name(), OrvaldaStyle::color(C::Border).name()));
     lista_sessioni_mc->setGeometry(Left, LISTA_Y, test_sessione::WIDTH,
                                    Symbols::MAX_SESSIONI_TEST * test_sessione::HEIGHT);
     m_vuota = new QLabel(QStringLiteral("Nessuna sessione di test in questa stagione"), lista_sessioni_mc);
