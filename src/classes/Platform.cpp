@@ -2,6 +2,7 @@
 
 #include "PlatformCamera.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,10 +14,15 @@
 namespace {
 Platform *g_override = nullptr;
 Platform *g_desktop = nullptr;
+Platform::FailureHandler g_failure;
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+#define ORVALDA_XDG_TOOLS
+#endif
 
 QString mailTool()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+#ifdef ORVALDA_XDG_TOOLS
     return QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
 #else
     return QString();
@@ -75,8 +81,10 @@ void Platform::composeMail(const QString &subject, const QStringList &recipients
                            const MailAttachment &attachment)
 {
     const QString tool = mailTool();
-    if (tool.isEmpty())
+    if (tool.isEmpty()) {
+        reportFailure(Outside::Mail);
         return;
+    }
     QStringList args{QStringLiteral("--utf8"), QStringLiteral("--subject"), subject};
     if (!body.isEmpty())
         args << QStringLiteral("--body") << body;
@@ -88,18 +96,60 @@ void Platform::composeMail(const QString &subject, const QStringList &recipients
         if (!file.open(QIODevice::WriteOnly) || file.write(attachment.data) != attachment.data.size() ||
             !file.commit()) {
             qWarning().noquote() << "e-mail attachment not written:" << file.errorString();
+            reportFailure(Outside::Mail);
             return;
         }
         args << QStringLiteral("--attach") << file.fileName();
     }
     args << recipients;
-    if (!QProcess::startDetached(tool, args))
-        qWarning().noquote() << "cannot start" << tool;
+    runWatched(tool, args, Outside::Mail);
 }
 
 void Platform::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+#ifdef ORVALDA_XDG_TOOLS
+    // xdg-open is what Qt itself would start here, but Qt does not hear how it ends.
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (tool.isEmpty()) {
+        reportFailure(Outside::Link);
+        return;
+    }
+    runWatched(tool, {url.toString(QUrl::FullyEncoded)}, Outside::Link);
+#else
+    if (!QDesktopServices::openUrl(url))
+        reportFailure(Outside::Link);
+#endif
+}
+
+void Platform::setFailureHandler(FailureHandler handler)
+{
+    g_failure = std::move(handler);
+}
+
+void Platform::reportFailure(Outside what)
+{
+    qWarning().noquote() << (what == Outside::Mail ? "e-mail composer" : "browser") << "not available";
+    if (g_failure)
+        g_failure(what);
+}
+
+// The process belongs to the application, so that it outlives the caller; it goes once it has ended.
+void Platform::runWatched(const QString &tool, const QStringList &args, Outside what)
+{
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, what](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            reportFailure(what);
+            process->deleteLater();
+        }
+    });
+    QObject::connect(process, &QProcess::finished, process, [process, what](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            reportFailure(what);
+        process->deleteLater();
+    });
+    process->start(tool, args);
 }
 
 std::unique_ptr<PlatformCamera> Platform::defaultCamera()

@@ -80,6 +80,18 @@ public:
     // Opens a web address in the device's browser; nothing is awaited.
     virtual void openUrl(const QUrl &url);
 
+    // The composer and the browser are outside programs that report later, if at all: when one is
+    // missing, cannot be started or ends in failure (xdg-email and xdg-open exit so without a mail
+    // client or a browser), the handler hears which it was. The main window installs it to tell the
+    // coach; without one the failure goes to the log.
+    enum class Outside
+    {
+        Mail,
+        Link
+    };
+    using FailureHandler = std::function<void(Outside what)>;
+    static void setFailureHandler(FailureHandler handler);
+
     // Whether the device can drive a camera at all, and its default camera (null when it has none).
     virtual bool hasCameraSupport() const { return false; }
     virtual std::unique_ptr<PlatformCamera> defaultCamera();
@@ -101,4 +113,10 @@ public:
     // cancel never does. Without widgets there is no dialog.
     virtual void openFileDialog(const QString &title, const QString &filterName, const QStringList &patterns,
                                 const QString &startPath, const std::function<void(const QString &file)> &chosen);
+
+protected:
+    static void reportFailure(Outside what);
+    // Starts the tool and watches it until it ends; a tool that does not start or exits with an error
+    // is reported as a failure of what.
+    static void runWatched(const QString &tool, const QStringList &args, Outside what);
 };

@@ -557,6 +557,32 @@ private slots:
         QVERIFY(timedMessages().isEmpty());
     }
 
+    void backupByMailWhenTheComposerFails_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("the composer exits with an error") << true;
+        QTest::newRow("no composer at all") << false;
+    }
+
+    void backupByMailWhenTheComposerFails()
+    {
+        QFETCH(bool, installed);
+        StandInTools tools(installed ? QMap<QString, int>{{QStringLiteral("xdg-email"), 3}} : QMap<QString, int>{});
+        m_env->platform().realOutside = true;
+        const QString chosen = backupFile(QStringLiteral("2016.03.05_backup_orvalda.db"));
+        buildDb(chosen, {QStringLiteral("db_v8.sql")});
+        QPointer<popup_browser_apri> browser = openRestore();
+        tapRow(browser->files_dg, QStringLiteral("2016.03.05_backup_orvalda.db"));
+        tap(doc(), browser->condiv_backup_btn);
+        QTRY_COMPARE(timedMessages().size(), 1);
+        QCOMPARE(timedMessages().first().message,
+                 QStringLiteral("Funzioni di condivisione non disponibili per il tuo dispositivo."));
+        QCOMPARE(timedMessages().first().delayMs, 2000);
+        QVERIFY(browser && browser->isVisible());
+        QVERIFY(okMessages(doc()).isEmpty());
+        QCOMPARE(bytes(chosen).isEmpty(), false);
+    }
+
     void finalOkClosesTheApplication()
     {
         const QString chosen = backupFile(QStringLiteral("scelto.db"));
