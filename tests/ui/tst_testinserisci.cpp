@@ -290,6 +290,22 @@ private slots:
         QCOMPARE(f.heldRecord().get_sessioni().first().conteggi, (std::array<int, 4>{2, 0, 1, 0}));
     }
 
+    // Empty rows saved over measures that could not be read would clear them: the entry stays shut.
+    void unreadableMeasuresKeepTheEntryShut()
+    {
+        QVERIFY(DaoTest::save_voti(idSessione, QStringLiteral("VEL"), {{idOf(QStringLiteral("Rossi")), 3.45}}));
+        f.doc->showPosition(QStringLiteral("home"), 1);
+        f.doc->showPosition(QStringLiteral("test"), 1);
+        auto *sessions = f.doc->screen<TestSessioniScreen>();
+        QVERIFY(sessions);
+        TestsFixture::db().failAfterStatements(1);
+        f.tap(sessions->righe().first()->prova_vel_mc);
+        TestsFixture::db().failAfterStatements(0);
+        QCOMPARE(f.where(), QStringLiteral("test 1"));
+        QCOMPARE(f.okMessage(), TestInserisciScreen::ERRORE);
+        QCOMPARE(TestsFixture::stored(idSessione).size(), 1);
+    }
+
     void fortyPlayersScrollInThePane()
     {
         for (int i = 0; i < 37; ++i)
