@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev
     libsqlite3-dev zlib1g-dev libjpeg62-turbo-dev libjpeg-turbo-progs sqlite3
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdg-utils

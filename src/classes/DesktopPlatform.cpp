@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -19,6 +21,10 @@
 #endif
 
 namespace {
+// Inside the 1280x800 screen, with room for every column.
+constexpr int DialogWidth = 1100;
+constexpr int DialogHeight = 660;
+
 #ifdef ORVALDA_HAVE_MULTIMEDIA
 class MultimediaCamera : public PlatformCamera
 {
@@ -104,6 +110,17 @@ void DesktopPlatform::openFileDialog(const QString &title, const QString &filter
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog, laid out here: the name takes what the size, type and date columns leave once
+    // they show their whole texts.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->resize(DialogWidth, DialogHeight);
+    if (auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString &file) {
         if (!file.isEmpty())
             chosen(file);

@@ -1,5 +1,7 @@
 #include "DocumentClass.h"
 
+#include "App.h"
+#include "Platform.h"
 #include "screens/Screen.h"
 #include "screens/StageLayer.h"
 #include "screens/shell/StartUp.h"
@@ -48,6 +50,15 @@ DocumentClass::DocumentClass(SceneTable scenes, Launch launch, QWidget *parent)
     connect(&m_ticker, &QTimer::timeout, this,
             [this] { ErrorGuard::run("DocumentClass::advance", [this] { advance(); }); });
 
+    // An e-mail or a web page that the device could not open is said over the stage.
+    Platform::setFailureHandler([this](Platform::Outside what) {
+        App::timer_popup(
+            m_popupLayer,
+            what == Platform::Outside::Mail
+                ? QStringLiteral("Funzioni di condivisione non disponibili per il tuo dispositivo.")
+                : QStringLiteral("Impossibile aprire la pagina: nessun browser disponibile sul tuo dispositivo."));
+    });
+
     m_startUp = new StartUp(*this);
     showPosition(openingScene(), 1);
     if (launch == Launch::StartUp)
@@ -56,6 +67,7 @@ DocumentClass::DocumentClass(SceneTable scenes, Launch launch, QWidget *parent)
 
 DocumentClass::~DocumentClass()
 {
+    Platform::setFailureHandler({});
     m_ticker.stop();
     for (const Placed &placed : std::as_const(m_placed))
         delete placed.screen.data();

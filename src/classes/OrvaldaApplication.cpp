@@ -6,6 +6,10 @@
 #include "tools/Popup_ok.h"
 #include "utils/ErrorGuard.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <exception>
 
 OrvaldaApplication::OrvaldaApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -13,10 +17,24 @@ OrvaldaApplication::OrvaldaApplication(int &argc, char **argv) : QApplication(ar
     setApplicationName(QStringLiteral("Orvalda"));
     setOrganizationName(QStringLiteral("Orvalda"));
     setApplicationVersion(QStringLiteral("1.8.2"));
+    installQtTranslations(*this);
     OrvaldaStyle::apply(*this);
     PopupTimer::install();
     Popup_ok::install();
     Platform::setDesktop(&DesktopPlatform::shared());
+}
+
+bool OrvaldaApplication::installQtTranslations(QCoreApplication &app)
+{
+    // Debian's qt6-translations-l10n puts them beside Qt's own files.
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qWarning("Qt's Italian translations are not installed: its dialogs speak English");
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 bool OrvaldaApplication::notify(QObject *receiver, QEvent *event)

@@ -10,5 +10,9 @@ class OrvaldaApplication : public QApplication
 public:
     OrvaldaApplication(int &argc, char **argv);
 
+    // Qt's own texts (standard dialogs, context menus, buttons) in Italian; false when the translations
+    // are missing and Qt speaks English.
+    static bool installQtTranslations(QCoreApplication &app);
+
     bool notify(QObject *receiver, QEvent *event) override;
 };

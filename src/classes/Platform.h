@@ -25,12 +25,14 @@ struct PictureLibraryItem
 };
 
 // The one file a message of the e-mail composer carries: its bytes, their MIME type and the name
-// the file goes under.
+// the file goes under; and, when the bytes are a file's, that file, which a composer that takes
+// files attaches where it lies rather than from a copy.
 struct MailAttachment
 {
     QByteArray data;
     QString mimeType;
     QString fileName;
+    QString sourceFile;
 };
 
 // What the application asks of the device: its folders, the storage permission, the share
@@ -72,13 +74,32 @@ public:
 
     // The device's e-mail composer: whether there is one, and a message opened in it for the coach to
     // complete and send (nothing is awaited). On a desktop the composer is the mail client that
-    // xdg-email starts, where that tool is installed.
+    // xdg-email starts, where that tool is installed. It takes files: the attachment's source file
+    // when it has a readable one of the attachment's name, otherwise a copy of the bytes in a folder
+    // of its own in the temporary area, made fresh and readable by the user alone (0700, the file
+    // 0600), since a shared computer's temporary area is open to everyone. The mail client reads the
+    // copy after we have returned and never says when, so it stays until removeMailCopies().
     virtual bool canComposeMail() const;
     virtual void composeMail(const QString &subject, const QStringList &recipients, const QString &body, bool isHtml,
                              const MailAttachment &attachment);
+    // Removes the copies that earlier messages left in the temporary area: this user's folders only,
+    // never through a symbolic link. Start-up calls it.
+    static void removeMailCopies();
 
     // Opens a web address in the device's browser; nothing is awaited.
     virtual void openUrl(const QUrl &url);
+
+    // The composer and the browser are outside programs that report later, if at all: when one is
+    // missing, cannot be started or ends in failure (xdg-email and xdg-open exit so without a mail
+    // client or a browser), the handler hears which it was. The main window installs it to tell the
+    // coach; without one the failure goes to the log.
+    enum class Outside
+    {
+        Mail,
+        Link
+    };
+    using FailureHandler = std::function<void(Outside what)>;
+    static void setFailureHandler(FailureHandler handler);
 
     // Whether the device can drive a camera at all, and its default camera (null when it has none).
     virtual bool hasCameraSupport() const { return false; }
@@ -101,4 +122,11 @@ public:
     // cancel never does. Without widgets there is no dialog.
     virtual void openFileDialog(const QString &title, const QString &filterName, const QStringList &patterns,
                                 const QString &startPath, const std::function<void(const QString &file)> &chosen);
+
+protected:
+    static void reportFailure(Outside what);
+    // Starts the tool and watches it until it ends; a tool that does not start or exits with an error
+    // is reported as a failure of what.
+    static void runWatched(const QString &tool, const QStringList &args, Outside what,
+                           const std::function<void()> &onFailedStart = {});
 };

@@ -75,7 +75,7 @@ const QMap<int, QString> &Symbols::NOME_CAT()
         {CAT_SECONDA_CAT, QStringLiteral("2\u00B0 Categoria")},
         {CAT_PRIMA_CAT, QStringLiteral("1\u00B0 Categoria")},
         {CAT_PROMOZIONE, QStringLiteral("Promozione")},
-        {CAT_ECCELLENZA, QStringLiteral("Eccelenza")},
+        {CAT_ECCELLENZA, QStringLiteral("Eccellenza")},
         {CAT_SERIE_D, QStringLiteral("Serie D")},
         {CAT_LEGA_PRO, QStringLiteral("Lega Pro")},
         {CAT_SERIE_B, QStringLiteral("Serie B")},

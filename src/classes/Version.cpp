@@ -222,6 +222,26 @@ bool hasAllIndexes(Database &db)
     return true;
 }
 
+// Table name -> its column names, all in lower case as SQLite compares them; the engine's own
+// tables left out.
+using Schema = QMap<QString, QStringList>;
+
+Schema schemaOf(Database &db)
+{
+    Schema schema;
+    Statement tables = db.prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    while (tables.step())
+        schema.insert(tables.text(0).toLower(), QStringList());
+    for (auto it = schema.begin(); it != schema.end(); ++it) {
+        Statement columns = db.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        columns.bind(1, it.key());
+        while (columns.step())
+            it.value().append(columns.text(0).toLower());
+    }
+    return schema;
+}
+
 } // namespace
 
 bool Version::ensureIndexes(Database &db)
@@ -240,6 +260,37 @@ bool Version::ensureIndexes(Database &db)
         qDebug().noquote() << "indexes not created:" << e.what();
         return false;
     }
+}
+
+QStringList Version::schemaGaps(Database &db, int version)
+{
+    if (version < 0 || version > targetVersion())
+        throw DbError("no schema of version " + std::to_string(version));
+    // The schema of each version is the one its own creation and steps build, made once in memory.
+    static QMap<int, Schema> references;
+    if (!references.contains(version)) {
+        Database reference;
+        reference.open(QStringLiteral(":memory:"));
+        for (const QString &sql : Version0Tables)
+            DB::query(sql, &reference);
+        if (!runSteps(reference, 0, version))
+            throw DbError("the schema of version " + std::to_string(version) + " cannot be built");
+        references.insert(version, schemaOf(reference));
+    }
+    const Schema &wanted = references[version];
+    const Schema held = schemaOf(db);
+    QStringList gaps;
+    for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+        if (!held.contains(it.key())) {
+            gaps << it.key();
+            continue;
+        }
+        const QStringList &columns = held[it.key()];
+        for (const QString &column : it.value())
+            if (!columns.contains(column))
+                gaps << it.key() + QLatin1Char('.') + column;
+    }
+    return gaps;
 }
 
 int Version::targetVersion()

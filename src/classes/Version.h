@@ -45,12 +45,18 @@ public:
     // they could not be created; never raises.
     static bool ensureIndexes(Database &db);
 
+    // What the schema of that version (0 to targetVersion()) has and the database lacks: each
+    // missing table by its name, each missing column as "table.column"; empty when it holds them all.
+    // Raises DbError for a version outside that range or when the database cannot be read.
+    static QStringList schemaGaps(Database &db, int version);
+    // The schema version the database's configuration stores (0 when it stores none).
+    static int storedVersion(Database &db);
+
     // The data step of start-up: creates the shared database when its file is missing or holds no
     // table at all, migrates it and gives it its indexes. 0 when the database is ready, -1 otherwise;
     // never raises.
     static int prepareDatabase();
 
 private:
-    static int storedVersion(Database &db);
     static bool runSteps(Database &db, int from, int to);
 };

@@ -55,7 +55,8 @@ DateField::~DateField()
 
 DatePicker *DateField::picker() const
 {
-    return m_picker;
+    // A tap beside the picker hides it until the next opening.
+    return m_picker && m_picker->isVisible() ? m_picker.data() : nullptr;
 }
 
 void DateField::setCalendarIcon(bool shown)

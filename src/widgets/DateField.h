@@ -8,7 +8,7 @@ class DatePicker;
 
 // A date that the coach taps instead of typing: the tap puts the date picker (made without a
 // season, so it marks no days) over the popup layer, and the day tapped there comes back through
-// picked() as "d/m/yyyy", after the picker has gone. The field owns its picker: one at a time, made
+// picked() as "dd/mm/yyyy", after the picker has gone. The field owns its picker: one at a time, made
 // at the tap, removed at the pick, when the field leaves the screen and with the field. Used by the training and match
 // headers.
 class DateField : public QLabel

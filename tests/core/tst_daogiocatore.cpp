@@ -8,6 +8,7 @@
 #include "dao/DaoGiocatore.h"
 #include "entity/Giocatore.h"
 #include "entity/PlayerIdList.h"
+#include "utils/CompressedText.h"
 #include "utils/ImgUtility.h"
 #include "utils/SerializationUtils.h"
 
@@ -377,6 +378,29 @@ private slots:
         QVERIFY(!g.clone().hasFoto());
         QVERIFY(g.clone().getFoto().isNull());
         QCOMPARE(DaoGiocatore::getFotoGiocatore(id + 1), QImage());
+    }
+
+    // A photo text from someone else's backup that no photo frame could have made: the player is
+    // read all the same, without a photo, and his team-mates keep theirs.
+    void oversizedPhotoReadsAsNone()
+    {
+        const int rossi = DaoGiocatore::insert_giocatore(1, row(QStringLiteral("Mario"), QStringLiteral("Rossi")),
+                                                         QDateTime::currentDateTime());
+        const int verdi = DaoGiocatore::insert_giocatore(1, row(QStringLiteral("Luca"), QStringLiteral("Verdi")),
+                                                         QDateTime::currentDateTime());
+        QByteArray tall(4 + (ImgUtility::PHOTO_MAX_SIDE + 1) * 4, char(0xff));
+        tall[0] = tall[1] = tall[2] = 0;
+        tall[3] = 1; // width 1, one row more than any photo has
+        QCOMPARE(DaoGiocatore::modifica_foto_giocatore(rossi, CompressedText::encode(tall)), 0);
+        QImage face(262, 350, QImage::Format_ARGB32);
+        face.fill(Qt::darkCyan);
+        QCOMPARE(DaoGiocatore::modifica_foto_giocatore(verdi, ImgUtility::BmpDataToString(face)), 0);
+
+        const QList<Giocatore> players = DaoGiocatore::getGiocatoriByIdStagione(1);
+        QCOMPARE(players.size(), 2);
+        QCOMPARE(players.at(0).getCognome(), QStringLiteral("Rossi"));
+        QVERIFY(players.at(0).getFoto().isNull());
+        QCOMPARE(players.at(1).getFoto().size(), QSize(262, 350));
     }
 
     void unreadableTextsGiveEmptyValues()

@@ -56,14 +56,16 @@ private:
                     "INSERT INTO consegna (id_partita, nome_consegna, giocatori, tipo) VALUES (%1, 'Capitano', '1', 0)")
                     .arg(n));
         // The player gets the season's attendance and call-up rows.
-        QVERIFY(DaoGiocatore::insert_giocatore(id, player(QStringLiteral("Rossi")),
-                                               QDateTime(QDate(2000, 1, 1), QTime(0, 0))) > 0);
+        const int rossi = DaoGiocatore::insert_giocatore(id, player(QStringLiteral("Rossi")),
+                                                         QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        QVERIFY(rossi > 0);
         if (withTest) {
             const auto test = DaoTest::getTestByIdStagione(id);
             QVERIFY(test);
             const int s = DaoTest::add_sessione(test->getId(), QStringLiteral("Sessione 1"));
-            db.exec(QStringLiteral("INSERT INTO voto_test (id_sessione, id_giocatore, voto) VALUES (%1, 1, '4___')")
-                        .arg(s));
+            db.exec(QStringLiteral("INSERT INTO voto_test (id_sessione, id_giocatore, voto) VALUES (%1, %2, '4___')")
+                        .arg(s)
+                        .arg(rossi));
         }
     }
 
@@ -127,6 +129,8 @@ private slots:
                                                          << "2015_7/";
         QTest::newRow("custom, dots stay inside") << 8 << Symbols::CAT_CUSTOM << "../.."
                                                   << "2015...._8/";
+        QTest::newRow("custom, control characters dropped")
+            << 9 << Symbols::CAT_CUSTOM << QString::fromUtf8("Un\0der\n 14\x7f", 11) << "2015Under1_9/";
         QTest::newRow("standard id wins over the stored name") << 2 << Symbols::CAT_ALLIEVI << "Xyz"
                                                                << "2015Alliev_2/";
     }
@@ -278,12 +282,32 @@ private slots:
         }
         QVERIFY(failAt > 10);
 
-        // Season 1's own rows and its test record are gone; rows hanging from its matches and
-        // trainings are not the deletion's to take, and season 2 keeps everything.
+        // Season 1's own rows, its test record and everything the schema hangs from its trainings,
+        // matches and players are gone, with nothing left pointing nowhere; season 2 keeps everything.
         QCOMPARE(census(),
                  QStringList({"stagione|2", "giocatore|2", "partita|2", "allenamento|2", "test|2", "sessione|2",
-                              "voto|2", "presenza|1", "presenza|2", "convocato|1", "convocato|2", "esterno|1",
-                              "esterno|2", "consegna|1", "consegna|2", "allegato|1", "allegato|2"}));
+                              "voto|2", "presenza|2", "convocato|2", "esterno|2", "consegna|2", "allegato|2"}));
+        QCOMPARE(rows(QStringLiteral("PRAGMA foreign_key_check")), QStringList());
+    }
+
+    // One player's deletion keeps his attendance, call-ups and votes (the totals count them); the
+    // season's deletion takes those too.
+    void deletedPlayersRowsGoWithTheSeason()
+    {
+        Database &db = App::getConnection();
+        const auto one = DaoStagione::insertStagione(Symbols::CAT_ALLIEVI, QString(), 2015, QStringLiteral("C"), 2);
+        fillSeason(db, one->getId(), true);
+        const int bianchi = DaoGiocatore::insert_giocatore(one->getId(), player(QStringLiteral("Bianchi")),
+                                                           QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        QVERIFY(bianchi > 0);
+        QCOMPARE(DaoGiocatore::elimina_giocatore(bianchi, one->getId()), 0);
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM presenze_allenamento WHERE id_giocatore = %1").arg(bianchi)),
+                 QStringList{"1"});
+        DaoStagione::eliminaStagioneById(one->getId());
+        QCOMPARE(rows(QStringLiteral("SELECT (SELECT count(*) FROM presenze_allenamento) + "
+                                     "(SELECT count(*) FROM convocati) + (SELECT count(*) FROM voto_test)")),
+                 QStringList{"0"});
+        QCOMPARE(rows(QStringLiteral("PRAGMA foreign_key_check")), QStringList());
     }
 
     void deleteWithoutTestRecord()

@@ -1,6 +1,7 @@
 #include "App.h"
 #include "Database.h"
 #include "DbError.h"
+#include "Statement.h"
 #include "TestEnv.h"
 #include "Version.h"
 #include "dao/DaoConfig.h"
@@ -77,6 +78,11 @@ private slots:
         QTest::newRow("absolute") << "/etc/orvalda" << false;
         QTest::newRow("backslash") << "a\\b" << false;
         QTest::newRow("hidden file") << ".nascosto" << false;
+        QTest::newRow("only blanks") << "   " << false;
+        QTest::newRow("line break") << "copia\nbis" << false;
+        QTest::newRow("tab") << "copia\tbis" << false;
+        QTest::newRow("NUL") << QString::fromLatin1("copia\0bis", 10) << false;
+        QTest::newRow("blanks around a name") << " copia " << true;
     }
 
     void typedNameStaysInItsFolder()
@@ -170,6 +176,94 @@ private slots:
         QCOMPARE(bytes(App::getDbFile()), chosenBytes);
         QCOMPARE(bytes(chosen), chosenBytes);
         QCOMPARE(DaoConfig::get_config(QStringLiteral("nomemister")), QStringLiteral("Mario"));
+    }
+
+    // Whatever does not begin as a SQLite file is refused before a byte of it is copied.
+    void notADatabaseIsRefusedBeforeAnyCopy_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("100 MB of zeros") << QByteArray() << qint64(100) * 1024 * 1024;
+        QTest::newRow("text") << QByteArray("Questo file non è un database\n") << qint64(0);
+        QTest::newRow("magic text only") << QByteArray("SQLite format 3\0", 16) << qint64(0);
+        QTest::newRow("bad page size") << QByteArray("SQLite format 3\0\x03\xe8\x01\x01\x00\x40\x20\x20", 24)
+                                       << qint64(4096);
+        QTest::newRow("empty") << QByteArray() << qint64(0);
+    }
+
+    void notADatabaseIsRefusedBeforeAnyCopy()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        TestEnv env;
+        QCOMPARE(Version::prepareDatabase(), 0);
+        App::closeConnection();
+        const QString chosen = QDir(env.documents()).filePath(QStringLiteral("scelto.db"));
+        {
+            QFile f(chosen);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(head);
+            if (size > head.size())
+                QVERIFY(f.resize(size));
+        }
+        QVERIFY(!RestoreCopy::hasSqliteHeader(chosen));
+        const QStringList dataBefore = everything(env.data());
+        // A copy begun would fail with the injected error, not with the refusal.
+        DbBackup::failCopyAfterBytes(0);
+        std::unique_ptr<RestoreCopy> copy;
+        QVERIFY_THROWS_EXCEPTION(DbError, copy = std::make_unique<RestoreCopy>(chosen));
+        QCOMPARE(everything(env.data()), dataBefore);
+    }
+
+    // A copy is whole only when it holds every table and column of its own version's schema.
+    void incompleteSchemaIsRefused_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("current, as created") << 8 << QString() << true;
+        QTest::newRow("only config at version 8") << 8 << QStringLiteral("only config") << false;
+        QTest::newRow("version 8 without test") << 8 << QStringLiteral("DROP TABLE test") << false;
+        QTest::newRow("version 8 without a column")
+            << 8 << QStringLiteral("ALTER TABLE giocatore DROP COLUMN valutazione_free") << false;
+        QTest::newRow("version 8 with a table of its own") << 8 << QStringLiteral("CREATE TABLE altro (x)") << true;
+        QTest::newRow("version 3 stored, schema of 8") << 3 << QString() << true;
+        QTest::newRow("version 3 without partita") << 3 << QStringLiteral("DROP TABLE partita") << false;
+        QTest::newRow("newer version is the version check's") << 9 << QString() << true;
+        QTest::newRow("negative version") << -1 << QString() << false;
+    }
+
+    void incompleteSchemaIsRefused()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, damage);
+        QFETCH(bool, whole);
+        TestEnv env;
+        QCOMPARE(Version::prepareDatabase(), 0);
+        App::closeConnection();
+        const QString chosen = QDir(env.documents()).filePath(QStringLiteral("scelto.db"));
+        {
+            Database db;
+            db.open(chosen);
+            if (damage == QLatin1String("only config")) {
+                db.exec(QStringLiteral("CREATE TABLE config (key VARCHAR(63) PRIMARY KEY, value VARCHAR(63))"));
+            } else {
+                Database live;
+                live.open(App::getDbFile(), Database::OpenMode::ReadOnly);
+                Statement schema = live.prepare(
+                    QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+                while (schema.step())
+                    db.exec(schema.text(0));
+                if (!damage.isEmpty())
+                    db.exec(damage);
+            }
+            DaoConfig::set_config(QStringLiteral("db_version"), QString::number(version), &db);
+        }
+        RestoreCopy copy(chosen);
+        if (whole)
+            copy.verify();
+        else
+            QVERIFY_THROWS_EXCEPTION(DbError, copy.verify());
     }
 
     void restoreCopyOfAFailedReadLeavesNothing()

@@ -2,11 +2,47 @@
 #include "utils/ImgUtility.h"
 
 #include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 QString photoText(const QByteArray &raw)
 {
     return CompressedText::encode(raw);
+}
+
+// The photo text of a width and a number of rows of opaque grey, deflated as it is made: the
+// hostile sizes are far larger than any buffer a test should hold.
+QString streamedPhotoText(quint32 width, qint64 rows)
+{
+    z_stream zs{};
+    if (deflateInit(&zs, Z_BEST_SPEED) != Z_OK)
+        return QString();
+    QByteArray out;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    const auto feed = [&](const QByteArray &in, int flush) {
+        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+        zs.avail_in = uInt(in.size());
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(chunk.data());
+            zs.avail_out = uInt(chunk.size());
+            deflate(&zs, flush);
+            out.append(chunk.constData(), chunk.size() - qsizetype(zs.avail_out));
+        } while (zs.avail_out == 0);
+    };
+    QByteArray header(4, Qt::Uninitialized);
+    qToBigEndian(width, header.data());
+    feed(header, Z_NO_FLUSH);
+    const qint64 total = qint64(width) * rows * 4;
+    QByteArray pixels(1 << 22, char(0x80));
+    for (qint64 done = 0; done < total; done += pixels.size())
+        feed(pixels.left(qsizetype(std::min<qint64>(pixels.size(), total - done))), Z_NO_FLUSH);
+    feed(QByteArray(), Z_FINISH);
+    deflateEnd(&zs);
+    return QString::fromLatin1(out.toBase64());
 }
 } // namespace
 
@@ -75,6 +111,42 @@ private slots:
     {
         QFETCH(QString, text);
         QVERIFY(ImgUtility::StringToBmpData(text).isNull());
+    }
+
+    // Photo texts arrive with restored and mailed backups: only what the application could have
+    // written is read, and a text beyond that is no photo whatever it would inflate to.
+    void photoBounds_data()
+    {
+        QTest::addColumn<quint32>("width");
+        QTest::addColumn<qint64>("rows");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 x 16,777,215") << quint32(1) << qint64(16777215) << false;
+        QTest::newRow("10,000 x 10,000") << quint32(10000) << qint64(10000) << false;
+        QTest::newRow("525 x 700, the largest frame") << quint32(525) << qint64(700) << true;
+        QTest::newRow("1 x 1400, the tallest") << quint32(1) << qint64(ImgUtility::PHOTO_MAX_SIDE) << true;
+        QTest::newRow("1 x 1401") << quint32(1) << qint64(ImgUtility::PHOTO_MAX_SIDE + 1) << false;
+        QTest::newRow("1401 x 1") << quint32(ImgUtility::PHOTO_MAX_SIDE + 1) << qint64(1) << false;
+        QTest::newRow("1050 x 700, every pixel allowed") << quint32(1050) << qint64(700) << true;
+        QTest::newRow("1050 x 701, one row too many") << quint32(1050) << qint64(701) << false;
+    }
+
+    void photoBounds()
+    {
+        QFETCH(quint32, width);
+        QFETCH(qint64, rows);
+        QFETCH(bool, read);
+        const QImage picture = ImgUtility::StringToBmpData(streamedPhotoText(width, rows));
+        QCOMPARE(picture.isNull(), !read);
+        if (read) {
+            QCOMPARE(picture.size(), QSize(int(width), int(rows)));
+            QCOMPARE(picture.pixel(int(width) - 1, int(rows) - 1), qRgba(0x80, 0x80, 0x80, 0x80));
+            // What is read back can be written again, and the other way round.
+            QCOMPARE(ImgUtility::StringToBmpData(ImgUtility::BmpDataToString(picture)), picture);
+        } else if (width <= 4096 && rows <= 4096) {
+            QImage big(int(width), int(rows), QImage::Format_ARGB32);
+            big.fill(Qt::gray);
+            QCOMPARE(ImgUtility::BmpDataToString(big), QString(QLatin1String("")));
+        }
     }
 
     void resize_data()

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 #include "utils/PictureDecoder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTest>
 
@@ -38,6 +39,34 @@ private slots:
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         QCOMPARE(PictureDecoder::fromBytes(bytes).size(), fromFile.size());
+    }
+
+    // The team photo, the logo and the coach photo are the application's own files: one beyond
+    // twice the stage is refused, although any picture the coach brings in may be larger.
+    void savedPhotoBounds_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("team photo frame") << QSize(995, 735) << QByteArray("JPEG") << true;
+        QTest::newRow("twice the stage") << QSize(2560, 800) << QByteArray("PNG") << true;
+        QTest::newRow("one side too long") << QSize(2561, 1) << QByteArray("PNG") << false;
+        QTest::newRow("too many pixels") << QSize(1600, 1600) << QByteArray("JPEG") << false;
+    }
+
+    void savedPhotoBounds()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, read);
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, format.constData()));
+        QCOMPARE(PictureDecoder::fromBytes(bytes, PictureDecoder::SAVED_PHOTO).isNull(), !read);
+        QCOMPARE(PictureDecoder::fromBytes(bytes).size(), size);
     }
 };
 

@@ -245,6 +245,11 @@ private slots:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("dots inside a plain name") << "Voti_Rossi..fine" << true;
         QTest::newRow("blank and custom text") << "TestSesVoti sessione 1" << true;
+        // The file system takes 255 bytes a name: 251 characters and ".jpg" fit, one more does not.
+        QTest::newRow("250 characters") << QString(250, QLatin1Char('a')) << true;
+        QTest::newRow("251 characters") << QString(251, QLatin1Char('a')) << true;
+        QTest::newRow("252 characters") << QString(252, QLatin1Char('a')) << false;
+        QTest::newRow("250 accented characters, 500 bytes") << QString(250, QChar(0xE0)) << false;
     }
 
     void namesStayInTheirFolder()
@@ -261,6 +266,7 @@ private slots:
             QCOMPARE(QFileInfo(*path).absolutePath(), QFileInfo(folder).absoluteFilePath());
         QCOMPARE(QDir(env.documents()).entryList(QDir::Files | QDir::Hidden).size(), 0);
         QCOMPARE(QDir(folder).entryList({"*.jpg"}, QDir::Files).size(), accepted ? 1 : 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), accepted ? 1 : 0); // nothing half-written
         QCOMPARE(QDir(QDir(folder).filePath("sotto")).entryList(QDir::Files).size(), 0);
     }
 

@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("4") << Symbols::CAT_GIOVANISSIMI << "Giovanissimi" << Symbols::LIVELLO_INTER;
         QTest::newRow("8, degree sign") << Symbols::CAT_TERZA_CAT << QStringLiteral("3\u00B0 Categoria") << 2;
         QTest::newRow("10, degree sign") << Symbols::CAT_PRIMA_CAT << QStringLiteral("1\u00B0 Categoria") << 2;
-        QTest::newRow("12, its own spelling") << 12 << "Eccelenza" << Symbols::LIVELLO_AVANZ;
+        QTest::newRow("12, the league's own spelling") << 12 << "Eccellenza" << Symbols::LIVELLO_AVANZ;
         QTest::newRow("16") << Symbols::CAT_SERIE_A << "Serie A" << 2;
     }
 

@@ -5,6 +5,7 @@
 #include "Statement.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <stdexcept>
 
@@ -112,6 +113,8 @@ void FakePlatform::composeMail(const QString &subject, const QStringList &recipi
                                const MailAttachment &attachment)
 {
     mails.append({subject, recipients, body, isHtml, attachment});
+    if (realOutside)
+        Platform::composeMail(subject, recipients, body, isHtml, attachment);
 }
 
 TestEnv::TestEnv()
@@ -142,4 +145,22 @@ QStringList TestEnv::rows(const QString &sql)
         out << cells.join(QLatin1Char('|'));
     }
     return out;
+}
+
+StandInTools::StandInTools(const QMap<QString, int> &exitCodes) : m_path(qgetenv("PATH"))
+{
+    for (auto it = exitCodes.begin(); it != exitCodes.end(); ++it) {
+        QFile tool(m_dir.filePath(it.key()));
+        if (!tool.open(QIODevice::WriteOnly))
+            qFatal("stand-in not written");
+        tool.write("#!/bin/sh\nexit " + QByteArray::number(it.value()) + "\n");
+        tool.close();
+        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", m_dir.path().toLocal8Bit());
+}
+
+StandInTools::~StandInTools()
+{
+    qputenv("PATH", m_path);
 }

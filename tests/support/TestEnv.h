@@ -4,6 +4,7 @@
 #include "PlatformCamera.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
@@ -49,7 +50,12 @@ public:
                QPoint popover) override;
     // Records the identifier; raises shareSetUpError when one is given.
     void setUpShare(const QString &socialAppId) override;
-    void openUrl(const QUrl &url) override { openedUrls.append(url); }
+    void openUrl(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        if (realOutside)
+            Platform::openUrl(url);
+    }
 
     bool hasCameraSupport() const override { return cameraSupport; }
     std::unique_ptr<PlatformCamera> defaultCamera() override;
@@ -74,7 +80,7 @@ public:
     void chooseFile(const QString &path);
     void cancelFileDialog() { pendingFileDialog = nullptr; }
 
-    bool canComposeMail() const override { return mailAvailable; }
+    bool canComposeMail() const override { return realOutside ? Platform::canComposeMail() : mailAvailable; }
     void composeMail(const QString &subject, const QStringList &recipients, const QString &body, bool isHtml,
                      const MailAttachment &attachment) override;
 
@@ -89,6 +95,8 @@ public:
     QStringList shareSetUps;
     QString shareSetUpError;
     QList<QUrl> openedUrls;
+    // The browser and the mail composer of the desktop itself (the xdg tools on the PATH) are started.
+    bool realOutside = false;
 
     bool cameraSupport = false;
     bool cameraPresent = true;
@@ -148,4 +156,19 @@ public:
 
 private:
     FakePlatform m_platform;
+};
+
+// The PATH holds only a folder of stand-ins for outside tools, each a script that exits with the given
+// code; a tool not named is missing. The PATH comes back at the end.
+class StandInTools
+{
+public:
+    explicit StandInTools(const QMap<QString, int> &exitCodes);
+    ~StandInTools();
+    StandInTools(const StandInTools &) = delete;
+    StandInTools &operator=(const StandInTools &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
 };

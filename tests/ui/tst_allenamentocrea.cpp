@@ -214,11 +214,11 @@ private slots:
         QTest::newRow("24:30 on 5 March is 6 March 00:30") << "Campo 2"
                                                            << "" << 5 << "24"
                                                            << "30" << at("2024-03-06 00:30") << "Campo 2"
-                                                           << "Martedì 5/3/2024";
+                                                           << "Martedì 05/03/2024";
         QTest::newRow("fields left at their prompts") << ""
                                                       << "" << 29 << "08"
                                                       << "45" << at("2024-03-29 08:45") << ""
-                                                      << "Venerdì 29/3/2024";
+                                                      << "Venerdì 29/03/2024";
     }
     void headerSave()
     {
@@ -403,7 +403,7 @@ private slots:
                 pickDay(12);
             QVERIFY2(f.doc->modified_header, qPrintable(QString::number(change)));
         }
-        QCOMPARE(header()->campoData->text(), QStringLiteral("Martedì 12/3/2024"));
+        QCOMPARE(header()->campoData->text(), QStringLiteral("Martedì 12/03/2024"));
     }
 
     // The date field owns its picker: visits that open it, pick a day or walk away with it open

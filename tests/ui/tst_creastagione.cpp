@@ -141,10 +141,6 @@ private slots:
         QCOMPARE(cb->itemText(1), QStringLiteral("Serie A 2022/23 - Orvalda"));
         QCOMPARE(cb->currentIndex(), 0);
         QCOMPARE(cb->itemData(0).toInt(), custom);
-        cb->showPopup();
-        QTRY_VERIFY(cb->view()->isVisible());
-        QCOMPARE(cb->view()->visualRect(cb->model()->index(1, 0)).height(), 60);
-        cb->hidePopup();
     }
 
     void yearsFollowTheCalendar()

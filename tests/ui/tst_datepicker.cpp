@@ -101,16 +101,16 @@ private slots:
                  1);
     }
 
-    void tappedDayGivesItsTextWithoutLeadingZeros_data()
+    void tappedDayGivesItsTextZeroFilled_data()
     {
         QTest::addColumn<QDate>("shown");
         QTest::addColumn<int>("tapped");
         QTest::addColumn<QString>("text");
-        QTest::newRow("first of January") << QDate(2025, 1, 20) << 1 << QStringLiteral("1/1/2025");
-        QTest::newRow("fifth of March") << QDate(2024, 3, 1) << 5 << QStringLiteral("5/3/2024");
+        QTest::newRow("first of January") << QDate(2025, 1, 20) << 1 << QStringLiteral("01/01/2025");
+        QTest::newRow("fifth of March") << QDate(2024, 3, 1) << 5 << QStringLiteral("05/03/2024");
         QTest::newRow("last of December") << QDate(2023, 12, 2) << 31 << QStringLiteral("31/12/2023");
     }
-    void tappedDayGivesItsTextWithoutLeadingZeros()
+    void tappedDayGivesItsTextZeroFilled()
     {
         QFETCH(QDate, shown);
         QFETCH(int, tapped);
@@ -134,6 +134,37 @@ private slots:
         // A tap between the tiles picks nothing.
         tap(*picker, day(*picker, 1).rect.topLeft() - QPoint(8, 4));
         QCOMPARE(selected.size(), 1);
+    }
+
+    // The way out: a tap on the dimming layer, beside the picker, takes both away and reports no day;
+    // a later showing works as the first.
+    void tapOnTheLayerClosesWithoutADay()
+    {
+        makeStage();
+        auto *picker = new DatePicker(-1, nullptr, QDate(2024, 3, 1));
+        QSignalSpy selected(picker, &DatePicker::selected);
+        picker->showOver(m_stage);
+        auto *layer = m_stage->findChild<QWidget *>(QStringLiteral("trasparenza"));
+        QVERIFY(layer && layer->isVisible());
+        for (QPoint beside : {QPoint(60, 400), QPoint(1200, 780)}) {
+            QTest::mouseClick(m_stage->windowHandle(), Qt::LeftButton, {}, beside);
+            QVERIFY(!picker->isVisible());
+            QVERIFY(!layer->isVisible());
+            QCOMPARE(selected.size(), 0);
+            QCOMPARE(picker->getDatum(), QString());
+            picker->showOver(m_stage);
+            QVERIFY(picker->isVisible() && layer->isVisible());
+        }
+        tapDay(*picker, 5);
+        QCOMPARE(selected.size(), 1);
+    }
+
+    // Each weekday label stands centred over its column of tiles.
+    void weekdayLabelsOverTheirColumns()
+    {
+        const QList<DatePicker::Giorno> days = DatePicker::layoutMonth(9, 2024);
+        for (const DatePicker::Giorno &g : days)
+            QCOMPARE(DatePicker::weekdayRect(g.column).center().x(), g.rect.center().x());
     }
 
     void setDatumSetsTheWholeDateOnAnyDay_data()
@@ -189,12 +220,12 @@ private slots:
         picker->showNextMonth();
         picker->showNextMonth();
         tapDay(*picker, 7);
-        QCOMPARE(picker->getDatum(), QStringLiteral("7/1/2025"));
+        QCOMPARE(picker->getDatum(), QStringLiteral("07/01/2025"));
         picker->hide();
         picker->showOver(m_stage);
         QCOMPARE(picker->titolo(), QStringLiteral("Novembre 2024"));
         QVERIFY(day(*picker, 3).preset);
-        QCOMPARE(picker->getDatum(), QStringLiteral("7/1/2025")); // kept until the next tap
+        QCOMPARE(picker->getDatum(), QStringLiteral("07/01/2025")); // kept until the next tap
         tap(*picker, picker->nextArrowRect().center());
         QCOMPARE(picker->titolo(), QStringLiteral("Dicembre 2024"));
     }

@@ -1,4 +1,5 @@
 #include "HomeTestKit.h"
+#include "widgets/ElidingLabel.h"
 
 #include "screens/home/HomeBackdrop.h"
 #include "screens/home/HomeButton.h"
@@ -138,6 +139,37 @@ private slots:
 
     // No current season: look 2, the cover, no badge, an empty team frame; the three season-bound
     // buttons are dimmed and deaf, the squad button says why.
+    // Sixty-character names: the coach's takes two lines at most under the photo frame, its last one
+    // ending in an ellipsis, and the club's one line; nothing is drawn outside its label.
+    void longNamesStayInTheirFrames()
+    {
+        const QString sessanta = QStringLiteral("Bartolomeo Massimiliano Gianfranco Della Valle Montecristo");
+        QCOMPARE(sessanta.size() + 2, 60);
+        Window win;
+        App::getSession().set(QStringLiteral("nomemister"), sessanta);
+        App::getSession().set(QStringLiteral("cognomemister"), QStringLiteral("Ro"));
+        const QString club = QStringLiteral("Associazione Sportiva Dilettantistica Polisportiva Orvaldese");
+        QCOMPARE(club.size(), 60);
+        makeCurrent(addSeason(12, QString(), 2024, club, 3));
+        win.w().showPosition(Home, 1);
+        win.settle();
+        auto *home = win.w().screen<HomeScreen>();
+        QVERIFY(home);
+        auto *mister = qobject_cast<ElidingLabel *>(home->mister_tf);
+        QVERIFY(mister);
+        QCOMPARE(mister->text(), QStringLiteral("Ro ") + sessanta);
+        const QStringList lines = mister->shownLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.last().endsWith(QChar(0x2026)));
+        for (const QString &line : lines)
+            QVERIFY(mister->fontMetrics().horizontalAdvance(line) <= mister->contentsRect().width());
+        QVERIFY(mister->fontMetrics().height() * 2 <= mister->height());
+        // Beneath the photo frame, above the menu buttons.
+        QVERIFY(mister->geometry().top() > home->inserisci_fotomister_mc->geometry().bottom());
+        QCOMPARE(home->top_stagione_mc->societa_tf->text(), club);
+        QCOMPARE(home->top_stagione_mc->categoria_tf->text(), QStringLiteral("Eccellenza"));
+    }
+
     void withoutSeason()
     {
         Window win;

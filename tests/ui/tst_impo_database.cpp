@@ -315,6 +315,8 @@ private slots:
         QTest::newRow("backslash") << "..\\fuori";
         QTest::newRow("empty") << "";
         QTest::newRow("hidden") << ".copia";
+        QTest::newRow("only blanks") << "   ";
+        QTest::newRow("line break") << "copia\nbis";
     }
 
     void typedNameCannotLeaveTheFolder()
@@ -380,6 +382,10 @@ private slots:
         QTest::newRow("truncated") << "truncated" << none << false << failed << false;
         QTest::newRow("damaged page") << "damaged" << none << false << failed << false;
         QTest::newRow("no config table") << "no config" << none << false << failed << false;
+        QTest::newRow("only config, at version 8") << "config only" << none << false << failed << false;
+        QTest::newRow("version 3 without partita") << "v3 no partita" << none << false << failed << false;
+        QTest::newRow("version 8 without a column") << "v8 no column" << none << false << failed << false;
+        QTest::newRow("100 MB of zeros") << "zeros" << none << false << failed << false;
         QTest::newRow("missing") << "missing" << none << false
                                  << QStringLiteral("File di backup da caricare non trovato") << false;
         QTest::newRow("copy fails") << "copy fails" << none << false << failed << false;
@@ -401,7 +407,18 @@ private slots:
             buildDb(chosen, {QStringLiteral("db_v3.sql")},
                     kind == QLatin1String("v3 broken")
                         ? QStringLiteral("ALTER TABLE giocatore ADD COLUMN valutazione TEXT DEFAULT '';")
-                        : QString());
+                    : kind == QLatin1String("v3 no partita") ? QStringLiteral("DROP TABLE partita;")
+                                                             : QString());
+        } else if (kind == QLatin1String("config only")) {
+            buildDb(chosen, {},
+                    QStringLiteral("CREATE TABLE config (key VARCHAR(63) PRIMARY KEY, value VARCHAR(63));"
+                                   "INSERT INTO config VALUES ('db_version', '8');"));
+        } else if (kind == QLatin1String("v8 no column")) {
+            buildDb(chosen, {QStringLiteral("db_v8.sql")}, QStringLiteral("ALTER TABLE convocati DROP COLUMN assist;"));
+        } else if (kind == QLatin1String("zeros")) {
+            QFile zeros(chosen);
+            QVERIFY(zeros.open(QIODevice::WriteOnly));
+            QVERIFY(zeros.resize(100 * 1024 * 1024));
         } else if (kind == QLatin1String("v9")) {
             buildDb(chosen, {QStringLiteral("db_v8.sql"), QStringLiteral("db_v9.sql")});
         } else if (kind == QLatin1String("text")) {
@@ -554,7 +571,34 @@ private slots:
         QCOMPARE(mail.attachment.data, bytes(chosen));
         QCOMPARE(mail.attachment.fileName, QStringLiteral("2016.03.05_backup_orvalda.db"));
         QCOMPARE(mail.attachment.mimeType, QStringLiteral("application/vnd.sqlite3"));
+        QCOMPARE(mail.attachment.sourceFile, chosen); // a composer that takes files needs no copy
         QVERIFY(timedMessages().isEmpty());
+    }
+
+    void backupByMailWhenTheComposerFails_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("the composer exits with an error") << true;
+        QTest::newRow("no composer at all") << false;
+    }
+
+    void backupByMailWhenTheComposerFails()
+    {
+        QFETCH(bool, installed);
+        StandInTools tools(installed ? QMap<QString, int>{{QStringLiteral("xdg-email"), 3}} : QMap<QString, int>{});
+        m_env->platform().realOutside = true;
+        const QString chosen = backupFile(QStringLiteral("2016.03.05_backup_orvalda.db"));
+        buildDb(chosen, {QStringLiteral("db_v8.sql")});
+        QPointer<popup_browser_apri> browser = openRestore();
+        tapRow(browser->files_dg, QStringLiteral("2016.03.05_backup_orvalda.db"));
+        tap(doc(), browser->condiv_backup_btn);
+        QTRY_COMPARE(timedMessages().size(), 1);
+        QCOMPARE(timedMessages().first().message,
+                 QStringLiteral("Funzioni di condivisione non disponibili per il tuo dispositivo."));
+        QCOMPARE(timedMessages().first().delayMs, 2000);
+        QVERIFY(browser && browser->isVisible());
+        QVERIFY(okMessages(doc()).isEmpty());
+        QCOMPARE(bytes(chosen).isEmpty(), false);
     }
 
     void finalOkClosesTheApplication()

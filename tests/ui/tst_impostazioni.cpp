@@ -316,7 +316,7 @@ private slots:
             QCOMPARE(timedMessages().first().delayMs, App::TIMER_DEFAULT_MS);
         } else {
             QCOMPARE(timedMessages().first().message,
-                     QStringLiteral("Salvataggio non completato perchè uno o più campi non sono compilati."));
+                     QStringLiteral("Salvataggio non completato perché uno o più campi non sono compilati."));
             QCOMPARE(timedMessages().first().delayMs, 5000);
         }
     }

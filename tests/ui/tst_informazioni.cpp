@@ -1,3 +1,4 @@
+#include "App.h"
 #include "HomeTestKit.h"
 #include "WebLinks.h"
 #include "screens/info/HomeMenuVisitaci.h"
@@ -44,6 +45,31 @@ private slots:
         QCOMPARE(opened(win), QList<QUrl>{url});
         QCOMPARE(win.where(), QStringLiteral("home 1"));
         QVERIFY(!win.w().screen<HomeMenuVisitaci>());
+    }
+
+    void linkWithoutABrowserSaysSo_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("the opener exits with an error") << true;
+        QTest::newRow("no opener at all") << false;
+    }
+
+    // The page cannot be shown: a timed message says so, and the coach lands where a link leads.
+    void linkWithoutABrowserSaysSo()
+    {
+        QFETCH(bool, installed);
+        StandInTools tools(installed ? QMap<QString, int>{{QStringLiteral("xdg-open"), 3}} : QMap<QString, int>{});
+        QStringList messages;
+        App::setPopupPresenter([&messages](QObject *, const QString &text, int) { messages << text; });
+        Window win;
+        win.env.platform().realOutside = true;
+        openMenu(win, "visitaci_btn", 32);
+        win.tap("sito");
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.first(),
+                 QStringLiteral("Impossibile aprire la pagina: nessun browser disponibile sul tuo dispositivo."));
+        QCOMPARE(win.where(), QStringLiteral("home 1"));
+        App::setPopupPresenter({});
     }
 
     void privacyLeavesTheMenuOpen()

@@ -110,6 +110,15 @@ class TestPartitaCrea : public QObject
 
     int matchCount() { return Fixture::scalar(QStringLiteral("SELECT COUNT(*) FROM partita")).toInt(); }
 
+    // The dimming layer of the picker shown now.
+    QWidget *shownLayer()
+    {
+        for (QWidget *w : doc().popupLayer()->findChildren<QWidget *>(QStringLiteral("trasparenza")))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+
     void answerOk()
     {
         auto *box = m_fx->popup<Popup_ok>();
@@ -390,7 +399,7 @@ private slots:
         }
         QTest::mouseClick(picker, Qt::LeftButton, {}, day5.center());
         QVERIFY(!h->datePicker());
-        QCOMPARE(h->campoData->text(), QStringLiteral("5/3/2025"));
+        QCOMPARE(h->campoData->text(), QStringLiteral("05/03/2025"));
         QCOMPARE(h->campoGiorno->text(), QStringLiteral("Mercoledì"));
         QVERIFY(doc().modified_header);
         choose(h->orapartita_cb, 24);
@@ -402,6 +411,31 @@ private slots:
         h = openExisting(p);
         QCOMPARE(h->campoData->text(), QStringLiteral("06/03/2025"));
         QCOMPARE(h->orapartita_cb->currentText() + ':' + h->minutipartita_cb->currentText(), QStringLiteral("00:30"));
+    }
+
+    // A tap beside the picker closes it with the day unchanged, for the match day and the meeting day.
+    void tapBesideThePickerKeepsTheDay()
+    {
+        PartitaHeaderScreen *h = openNew();
+        for (QWidget *field : {static_cast<QWidget *>(h->campoData), static_cast<QWidget *>(h->ritrovo_data_tf)}) {
+            const QString day = h->campoData->text();
+            const QString meeting = h->ritrovo_data_tf->text();
+            click(field);
+            QPointer<DatePicker> picker = h->datePicker();
+            QVERIFY(picker && picker->isVisible());
+            QWidget *layer = shownLayer();
+            QVERIFY(layer);
+            click(layer);
+            QVERIFY(!picker || !picker->isVisible());
+            QVERIFY(!layer->isVisible());
+            QCOMPARE(h->campoData->text(), day);
+            QCOMPARE(h->ritrovo_data_tf->text(), meeting);
+            QVERIFY(!doc().modified_header);
+            // It opens again.
+            click(field);
+            QVERIFY(h->datePicker() && h->datePicker()->isVisible());
+            click(shownLayer());
+        }
     }
 
     void placePromptsAreStoredEmpty_data()

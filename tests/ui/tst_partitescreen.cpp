@@ -5,6 +5,7 @@
 #include "screens/matches/PartitaLineGui.h"
 #include "screens/matches/PartiteScreen.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/ElidingLabel.h"
 
 #include <QApplication>
 
@@ -82,6 +83,27 @@ private slots:
         QVERIFY(s->isGiocateVisibile());
         QCOMPARE(s->giocate_btn->property("tabLook").toString(), QStringLiteral("current"));
         QCOMPARE(s->programmate_btn->property("tabLook").toString(), QStringLiteral("other"));
+    }
+
+    // A sixty-character club ends in an ellipsis above the command column, clear of the tabs.
+    void longClubNameStaysAboveTheCommands()
+    {
+        const QString club = QStringLiteral("Associazione Sportiva Dilettantistica Polisportiva Orvaldese");
+        QCOMPARE(club.size(), 60);
+        const auto season = DaoStagione::insertStagione(12, QString(), 2024, club, 3);
+        App::getSession().set(QStringLiteral("cur_stagione"), QVariant::fromValue(*season));
+        PartiteScreen *s = open();
+        QVERIFY(s);
+        auto *label = s->findChild<ElidingLabel *>(QStringLiteral("partite_stagione"));
+        QVERIFY(label && label->isVisible());
+        QVERIFY(label->text().startsWith(club));
+        QVERIFY(label->elidedText().endsWith(QChar(0x2026)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->elidedText()) <= label->contentsRect().width());
+        const QRect room = label->geometry();
+        QVERIFY(label->parentWidget()->rect().contains(room));
+        for (QWidget *other : {static_cast<QWidget *>(s->giocate_btn), static_cast<QWidget *>(s->programmate_btn),
+                               static_cast<QWidget *>(s->creaparti_btn)})
+            QVERIFY(!room.intersects(other->geometry()));
     }
 
     void rowShowsTheMatch_data()

@@ -359,21 +359,21 @@ private slots:
         QTest::addColumn<QString>("lines");
         QTest::addColumn<bool>("connected");
         QTest::newRow("no camera support") << false << true << true << "" << -1 << ""
-                                           << "" << false;
+                                           << "(-100: Camera non trovata)" << false;
         QTest::newRow("no camera") << true << false << true << "" << -1 << ""
-                                   << "\n(-107: Camera non trovata)" << false;
+                                   << "(-107: Camera non trovata)" << false;
         QTest::newRow("no camera, no access") << true << false << false << "" << -1 << ""
-                                              << "\n(-103: Camera non trovata)" << false;
+                                              << "(-103: Camera non trovata)" << false;
         QTest::newRow("request cannot be made") << true << true << false << "busy" << -1 << ""
-                                                << "\n(-106: Pending request - busy)" << false;
+                                                << "(-106: Pending request - busy)" << false;
         QTest::newRow("access refused") << true << true << false << "" << 0 << ""
-                                        << "\n(-105: Permission denied)" << false;
+                                        << "(-105: Permission denied)" << false;
         QTest::newRow("access granted later") << true << true << false << "" << 1 << ""
                                               << "" << true;
         QTest::newRow("access already granted") << true << true << true << "" << -1 << ""
                                                 << "" << true;
         QTest::newRow("capture mode refused") << true << true << true << "" << -1 << "mode busy"
-                                              << "\n(-2: mode busy)" << false;
+                                              << "(-2: mode busy)" << false;
     }
 
     void cameraSetUp()
@@ -400,7 +400,7 @@ private slots:
         auto *video = stage.popup->findChild<CameraView *>();
         QCOMPARE(video != nullptr, connected);
         if (!connected) {
-            QCOMPARE(stage.errorField()->text(), Popup_scatta_carica::CAMERA_WAITING + lines);
+            QCOMPARE(stage.errorField()->text(), lines);
             QVERIFY(stage.errorField()->isVisible());
             stage.click("ok_scatta_btn");
             QCOMPARE(stage.saved, 0);
@@ -417,16 +417,17 @@ private slots:
         QCOMPARE(video->camera(), platform.camera.data());
     }
 
-    void errorLinesAccumulate()
+    // Each visit of the take page says its error once, in place of the connecting text.
+    void errorShownOnceAtEachVisit()
     {
         Stage stage("faccia");
         stage.env.platform().cameraSupport = true;
         stage.env.platform().cameraPresent = false;
-        stage.click("goto_scatta_btn");
-        stage.click("annulla_scatta_btn");
-        stage.click("goto_scatta_btn");
-        QCOMPARE(stage.errorField()->text(),
-                 Popup_scatta_carica::CAMERA_WAITING + "\n(-107: Camera non trovata)\n(-107: Camera non trovata)");
+        for (int visit = 0; visit < 3; ++visit) {
+            stage.click("goto_scatta_btn");
+            QCOMPARE(stage.errorField()->text(), QStringLiteral("(-107: Camera non trovata)"));
+            stage.click("annulla_scatta_btn");
+        }
     }
 
     void photoHasTheCropSize()

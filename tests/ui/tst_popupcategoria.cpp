@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("palla_1") << 1 << 15u << "Serie B" << 2;
         QTest::newRow("palla_2") << 2 << 14u << "Lega Pro" << 2;
         QTest::newRow("palla_3") << 3 << 13u << "Serie D" << 2;
-        QTest::newRow("palla_4") << 4 << 12u << "Eccelenza" << 2;
+        QTest::newRow("palla_4") << 4 << 12u << "Eccellenza" << 2;
         QTest::newRow("palla_5") << 5 << 11u << "Promozione" << 2;
         QTest::newRow("palla_6") << 6 << 10u << QString::fromUtf8("1° Categoria") << 2;
         QTest::newRow("palla_7") << 7 << 9u << QString::fromUtf8("2° Categoria") << 2;

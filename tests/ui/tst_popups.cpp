@@ -81,9 +81,9 @@ private slots:
         QTest::addColumn<int>("buttonX");
         QTest::addColumn<int>("buttonWidth");
 
-        QTest::newRow("box default 700") << 0 << false << 290 << 300 << 420 << 299 << 682;
-        QTest::newRow("ok_popup default 800") << 0 << true << 240 << 250 << 480 << 249 << 782;
-        QTest::newRow("restore message 770") << 770 << true << 255 << 265 << 462 << 264 << 752;
+        QTest::newRow("box default 700") << 0 << false << 290 << 320 << 540 << 299 << 682;
+        QTest::newRow("ok_popup default 800") << 0 << true << 240 << 270 << 640 << 249 << 782;
+        QTest::newRow("restore message 770") << 770 << true << 255 << 285 << 610 << 264 << 752;
     }
 
     void okLayoutFollowsItsWidth()
@@ -123,9 +123,10 @@ private slots:
         const QRect button = onStage(box->ok_btn(), &stage.widget);
         QCOMPARE(button.x(), buttonX);
         QCOMPARE(button.width(), buttonWidth);
+        // The label's text centred on the button.
         const QRect label = onStage(box->ok_tf(), &stage.widget);
-        QCOMPARE(label.x(), buttonX);
-        QCOMPARE(label.width(), messageWidth);
+        QCOMPARE(label, button);
+        QVERIFY(box->ok_tf()->alignment() & Qt::AlignHCenter);
 
         // Everything inside the background, the button inside its strip, under the message.
         QVERIFY(background.contains(text));

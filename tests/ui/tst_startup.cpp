@@ -329,8 +329,10 @@ private slots:
         doc.screen<AnimazioneScreen>()->fine_animazione();
         auto *entry = doc.screen<InizioScreen>();
         QVERIFY(entry);
+        QVERIFY(!entry->vainizio_btn->isEnabled());
         type(entry->nomemister, nome);
         type(entry->cognomemister, cognome);
+        QCOMPARE(entry->vainizio_btn->isEnabled(), saved); // dimmed while a field is empty
         QTest::mouseClick(entry->vainizio_btn, Qt::LeftButton);
         const Session &session = App::getSession();
         if (!saved) {

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <memory>
+
 // The kinetic list under the pointer: taps select the row under them, drags and flicks scroll and
 // select nothing, a touch works as the mouse does.
 class TestTouchList : public QObject
@@ -132,7 +134,9 @@ private slots:
 
     void touchTapSelectsLikeTheMouse()
     {
-        QPointingDevice *screen = QTest::createTouchDevice();
+        // The test owns the device it makes.
+        const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+        QPointingDevice *screen = device.get();
         QSignalSpy selected(m_list, &TouchList::itemSelected);
         const QPoint p = centreOnStage(3);
         QTest::touchEvent(window(), screen).press(0, p, window());

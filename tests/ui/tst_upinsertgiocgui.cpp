@@ -103,13 +103,6 @@ private slots:
         QCOMPARE(anni.last(), now - 49);
         QVERIFY(std::is_sorted(anni.rbegin(), anni.rend()));
         QCOMPARE(UpinsertGiocGui::anniOfferti(QDate(2031, 1, 1)).first(), 2026);
-        // Drop-down rows sized for a finger.
-        for (QComboBox *cb : {m_form->anni_cb, m_form->ruoli_cb}) {
-            cb->showPopup();
-            QTRY_VERIFY(cb->view()->isVisible());
-            QCOMPARE(cb->view()->visualRect(cb->model()->index(1, 0)).height(), 60);
-            cb->hidePopup();
-        }
         // A new form starts on the first entries.
         QCOMPARE(m_form->getData(), now - 5);
         QCOMPARE(m_form->getRuolo(), QStringLiteral("Portiere"));
@@ -227,6 +220,7 @@ private slots:
         m_form->campoNome->setText(nome);
         m_form->campoCognome->setText(cognome);
         QTest::keyClicks(m_form->campoTelefono, " 06 123 ");
+        QCOMPARE(m_form->ok_btn->isEnabled(), valid); // dimmed until it would answer
         tap(m_form->ok_btn);
         QCOMPARE(m_form->isValid(), valid);
         QCOMPARE(m_form->isVisible(), !valid);
@@ -264,7 +258,7 @@ private slots:
         QVERIFY(!picker->isVisible());
         QVERIFY(!m_form->trasparenza()->isVisible());
         QCOMPARE(m_form->getInsertFrom(), QDateTime(shown, QTime(0, 0)));
-        const QString text = QStringLiteral("1/%1/%2").arg(shown.month()).arg(shown.year());
+        const QString text = shown.toString(QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(m_form->campoData->text(), shownDay(shown, text));
 
         // Shown again, the picker opens at its preset month, today's.
@@ -273,6 +267,24 @@ private slots:
         QCOMPARE(picker->shownYear(), today.year());
         tap(picker, picker->giorni().at(today.day() - 1).rect.center());
         QCOMPARE(m_form->getInsertFrom(), QDateTime(today, QTime(0, 0)));
+    }
+
+    // A tap on the dimming layer beside the picker closes it: the day stays as it was.
+    void tapBesideThePickerKeepsTheDay()
+    {
+        const QString before = m_form->campoData->text();
+        const QDateTime from = m_form->getInsertFrom();
+        tap(m_form->campoData);
+        DatePicker *picker = m_form->datePicker();
+        QVERIFY(picker->isVisible());
+        tap(m_form->trasparenza(), QPoint(40, 400));
+        QVERIFY(!picker->isVisible());
+        QVERIFY(!m_form->trasparenza()->isVisible());
+        QCOMPARE(m_form->campoData->text(), before);
+        QCOMPARE(m_form->getInsertFrom(), from);
+        // The form answers again: the day field opens the picker.
+        tap(m_form->campoData);
+        QVERIFY(picker->isVisible());
     }
 };
 

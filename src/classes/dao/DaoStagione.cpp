@@ -13,6 +13,21 @@ namespace {
 
 const QString Columns = QStringLiteral("SELECT id, anno, id_categoria, nome_categoria, societa, livello FROM stagione");
 
+const QString Trainings = QStringLiteral("(SELECT id_allenamento FROM allenamento WHERE id_stagione = :id)");
+const QString Matches = QStringLiteral("(SELECT id_partita FROM partita WHERE id_stagione = :id)");
+const QString Players = QStringLiteral("(SELECT id_giocatore FROM giocatore WHERE id_stagione = :id)");
+
+const QStringList SeasonDependents = {
+    QStringLiteral("DELETE FROM presenze_allenamento WHERE id_allenamento IN ") + Trainings +
+        QStringLiteral(" OR id_giocatore IN ") + Players,
+    QStringLiteral("DELETE FROM allegato_allenamento WHERE id_allenamento IN ") + Trainings,
+    QStringLiteral("DELETE FROM convocati WHERE id_partita IN ") + Matches + QStringLiteral(" OR id_giocatore IN ") +
+        Players,
+    QStringLiteral("DELETE FROM convocati_esterni WHERE id_partita IN ") + Matches,
+    QStringLiteral("DELETE FROM consegna WHERE id_partita IN ") + Matches,
+    QStringLiteral("DELETE FROM voto_test WHERE id_giocatore IN ") + Players,
+};
+
 Stagione fromRow(const Statement &st)
 {
     return Stagione(st.integer(0), st.integer(1), unsigned(st.int64(2)), st.text(3), st.text(4), st.integer(5));
@@ -85,6 +100,11 @@ void DaoStagione::eliminaStagioneById(int id)
     try {
         Database &db = App::getConnection();
         Transaction tx(db);
+        // The schema declares these rows to go with their training, match or player, but the
+        // connection does not enforce foreign keys (deleting one player keeps his rows on purpose),
+        // so the season's deletion takes them itself, before the rows they hang from.
+        for (const QString &sql : SeasonDependents)
+            db.prepare(sql).bind(":id", id).exec();
         db.prepare(QStringLiteral("DELETE FROM stagione WHERE id = :id")).bind(":id", id).exec();
         for (const char *table : {"giocatore", "partita", "allenamento"}) {
             db.prepare(QStringLiteral("DELETE FROM ") + QLatin1String(table) +

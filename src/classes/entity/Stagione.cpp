@@ -40,7 +40,8 @@ QString Stagione::getFolderName() const
     static const QString dropped = QStringLiteral("\\?:*/<>\"|");
     QString category;
     for (const QChar c : getNomeCategoria()) {
-        if (!c.isSpace() && !dropped.contains(c))
+        // Control characters (NUL among them) are no part of a folder name either.
+        if (!c.isSpace() && !dropped.contains(c) && c.category() != QChar::Other_Control)
             category.append(c);
     }
     return QString::number(m_anno) + StringUtility::firstChars(category, 6) + QLatin1Char('_') + QString::number(m_id) +

@@ -7,6 +7,7 @@
 #include "utils/DatePicker.h"
 #include "utils/DateUtility.h"
 #include "utils/ErrorGuard.h"
+#include "widgets/TouchCombo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,7 +16,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -42,12 +42,9 @@ QLineEdit *textField(const char *name, const QString &prompt, QWidget *parent)
 
 QComboBox *combo(const char *name, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new TouchCombo(parent);
     box->setObjectName(QLatin1String(name));
     box->setMinimumHeight(56);
-    // A list view of its own, so that the style sheet's row height reaches the drop-down rows.
-    box->setView(new QListView(box));
-    box->setMaxVisibleItems(8);
     return box;
 }
 
@@ -192,11 +189,17 @@ UpinsertGiocGui::UpinsertGiocGui(const Callback &callback, QWidget *parent)
     m_picker = new DatePicker(-1, this);
     m_picker->move(DatePicker::STAGE_X, DatePicker::STAGE_Y);
     m_picker->hide();
+    m_picker->closeOnPress(m_trasparenza);
     connect(m_picker, &DatePicker::selected, this, [this](const QString &datum) {
         ErrorGuard::run("UpinsertGiocGui::daySelected", [&] { daySelected(datum); });
     });
 
     connect(ok_btn, &QPushButton::clicked, this, [this] { ErrorGuard::run("UpinsertGiocGui::ok", [this] { ok(); }); });
+    // OK is dimmed while the name or the surname is missing, so that the coach sees why it does nothing.
+    const auto refresh = [this] { ok_btn->setEnabled(isValid()); };
+    connect(campoNome, &QLineEdit::textChanged, this, refresh);
+    connect(campoCognome, &QLineEdit::textChanged, this, refresh);
+    refresh();
     connect(cancel_btn, &QPushButton::clicked, this, &UpinsertGiocGui::chiudi);
     connect(campoData, &QPushButton::clicked, this,
             [this] { ErrorGuard::run("UpinsertGiocGui::showDatePicker", [this] { showDatePicker(); }); });

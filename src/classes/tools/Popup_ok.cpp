@@ -18,6 +18,8 @@ constexpr int StripHeight = 88;
 constexpr int ButtonHeight = 64;
 constexpr int MinMessageHeight = 40;
 constexpr int EmblemSize = 76;
+constexpr int SidePadding = 30;
+constexpr int EmblemGap = 24;
 
 // The round "i" that fills the right of the box beside the message, drawn here rather than taken
 // from a picture file.
@@ -69,7 +71,8 @@ void Popup_ok::layoutParts()
     if (!m_okTf)
         return;
     const int w = m_width;
-    const int textWidth = int(std::lround(0.6 * w));
+    // The message takes the box's width but for the emblem on its right.
+    const int textWidth = w - 2 * SidePadding - EmblemGap - EmblemSize;
     const int left = int(std::lround(width() / 2.0 - w / 2.0));
     ensurePolished();
     messaggio()->ensurePolished();
@@ -81,14 +84,14 @@ void Popup_ok::layoutParts()
     const int buttonTop = stripTop + (StripHeight - ButtonHeight) / 2;
 
     m_sfondo->setGeometry(left, top, w, height);
-    messaggio()->setGeometry(left + 10, top + TopPadding + (contentHeight - messageHeight) / 2, textWidth,
+    messaggio()->setGeometry(left + SidePadding, top + TopPadding + (contentHeight - messageHeight) / 2, textWidth,
                              messageHeight);
-    const int emblemLeft = left + 10 + textWidth;
-    m_icona->setGeometry(emblemLeft, top + TopPadding + (contentHeight - EmblemSize) / 2, left + w - emblemLeft,
-                         EmblemSize);
+    const int emblemLeft = left + SidePadding + textWidth + EmblemGap;
+    m_icona->setGeometry(emblemLeft, top + TopPadding + (contentHeight - EmblemSize) / 2, EmblemSize, EmblemSize);
     m_backButtons->setGeometry(left, stripTop, w, StripHeight);
     m_okBtn->setGeometry(left + 9, buttonTop, w - 18, ButtonHeight);
-    m_okTf->setGeometry(left + 9, buttonTop, textWidth, ButtonHeight);
+    // The label lies on the button, its text centred on it.
+    m_okTf->setGeometry(m_okBtn->geometry());
 }
 
 void Popup_ok::install()

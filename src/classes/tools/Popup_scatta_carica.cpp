@@ -306,6 +306,7 @@ void Popup_scatta_carica::annulla_carica()
 void Popup_scatta_carica::goto_scatta()
 {
     showPage(Page::Take);
+    m_errore->setText(CAMERA_WAITING);
     m_errore->show();
     init_camera();
 }
@@ -314,8 +315,10 @@ void Popup_scatta_carica::init_camera()
 {
     Platform &platform = Platform::instance();
     m_step = QStringLiteral("100");
-    if (!platform.hasCameraSupport())
+    if (!platform.hasCameraSupport()) {
+        show_error(QStringLiteral("Camera non trovata"));
         return;
+    }
     try {
         m_step = QStringLiteral("101");
         releaseCamera();
@@ -389,8 +392,8 @@ void Popup_scatta_carica::connectCamera()
 
 void Popup_scatta_carica::show_error(const QString &text)
 {
-    m_errore->setText(m_errore->text() + QStringLiteral("\n(-") + m_step + QStringLiteral(": ") + text +
-                      QLatin1Char(')'));
+    // In place of the connecting text, and of an earlier error: the page says one thing.
+    m_errore->setText(QStringLiteral("(-") + m_step + QStringLiteral(": ") + text + QLatin1Char(')'));
     m_errore->show();
     m_errore->raise();
 }

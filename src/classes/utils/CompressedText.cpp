@@ -122,6 +122,19 @@ QByteArray CompressedText::deflate(const QByteArray &raw)
 
 QByteArray CompressedText::inflate(const QByteArray &compressed, qsizetype limit)
 {
+    return inflateUpTo(compressed, limit, false);
+}
+
+QByteArray CompressedText::inflateHead(const QByteArray &compressed, qsizetype count)
+{
+    QByteArray head = inflateUpTo(compressed, count, true);
+    if (head.size() < count)
+        throw SerializationError("zlib stream ends before its header");
+    return head;
+}
+
+QByteArray CompressedText::inflateUpTo(const QByteArray &compressed, qsizetype limit, bool headOnly)
+{
     if (compressed.isEmpty())
         throw SerializationError("no zlib stream");
     z_stream zs{};
@@ -140,6 +153,8 @@ QByteArray CompressedText::inflate(const QByteArray &compressed, qsizetype limit
     for (;;) {
         if (produced == capacity) {
             if (capacity >= limit) {
+                if (headOnly)
+                    break;
                 failure = "zlib stream inflates beyond the size limit";
                 break;
             }
@@ -162,7 +177,7 @@ QByteArray CompressedText::inflate(const QByteArray &compressed, qsizetype limit
             break;
         }
     }
-    const bool trailing = rc == Z_STREAM_END && zs.avail_in != 0;
+    const bool trailing = !headOnly && rc == Z_STREAM_END && zs.avail_in != 0;
     inflateEnd(&zs);
     if (failure)
         throw SerializationError(failure);

@@ -25,4 +25,11 @@ public:
     static QByteArray fromBase64(const QString &text);
     static QByteArray deflate(const QByteArray &raw);
     static QByteArray inflate(const QByteArray &compressed, qsizetype limit = MAX_INFLATED_BYTES);
+    // The first bytes of the stream, at most count of them, without inflating the rest: a reader can
+    // look at a header before it decides how much the whole may be. Raises SerializationError when
+    // the stream breaks (or ends) before it has given them.
+    static QByteArray inflateHead(const QByteArray &compressed, qsizetype count);
+
+private:
+    static QByteArray inflateUpTo(const QByteArray &compressed, qsizetype limit, bool headOnly);
 };

@@ -91,6 +91,7 @@ void DatePicker::showOver(QWidget *container)
         m_trasparenza = new QWidget;
         m_trasparenza->setObjectName(QStringLiteral("trasparenza"));
         m_trasparenza->setAttribute(Qt::WA_StyledBackground);
+        closeOnPress(m_trasparenza);
     }
     m_trasparenza->setGeometry(0, 0, container->width(), container->height());
     PopupLayer::add(m_trasparenza, container);
@@ -110,6 +111,26 @@ void DatePicker::dismiss()
     deleteLater();
 }
 
+void DatePicker::closeOnPress(QWidget *layer)
+{
+    if (m_closingLayer)
+        m_closingLayer->removeEventFilter(this);
+    m_closingLayer = layer;
+    if (layer)
+        layer->installEventFilter(this);
+}
+
+bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_closingLayer &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+        hide();
+        m_closingLayer->hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QString DatePicker::titolo() const
 {
     return MESI().at(m_month - 1) + QLatin1Char(' ') + QString::number(m_year);
@@ -118,6 +139,11 @@ QString DatePicker::titolo() const
 int DatePicker::rows() const
 {
     return m_giorni.isEmpty() ? 0 : m_giorni.last().row + 1;
+}
+
+QRect DatePicker::weekdayRect(int column)
+{
+    return QRect(FirstColumnLeft + column * ColumnStep, BandTop, TileWidth, BandHeight);
 }
 
 QRect DatePicker::prevArrowRect() const
@@ -311,7 +337,8 @@ void DatePicker::mouseReleaseEvent(QMouseEvent *event)
         const Giorno g = m_giorni.value(pressed.index);
         if (!g.rect.contains(pos))
             break;
-        m_datum = QStringLiteral("%1/%2/%3").arg(g.day).arg(m_month).arg(m_year);
+        // The pattern the date fields show before any pick, so that a picked day reads the same.
+        m_datum = QDate(m_year, m_month, g.day).toString(QStringLiteral("dd/MM/yyyy"));
         emit selected(m_datum);
         break;
     }
@@ -404,15 +431,14 @@ void DatePicker::paintEvent(QPaintEvent *)
     arrow(prevArrowRect(), true, m_hover.hit == Hit::Prev);
     arrow(nextArrowRect(), false, m_hover.hit == Hit::Next);
 
-    // Weekday band, each label right-aligned above its column.
+    // Weekday band, each label centred over its column of tiles.
     p.setPen(Qt::NoPen);
     p.setBrush(Band);
     p.drawRoundedRect(QRectF(FirstColumnLeft - 8, BandTop, 6 * ColumnStep + TileWidth + 16, BandHeight), 14, 14);
     p.setPen(QColor(0xd8, 0xf0, 0xdc));
     p.setFont(OrvaldaStyle::sansFont(FontPx, true));
     for (int c = 0; c < 7; ++c) {
-        const QRect r(FirstColumnLeft + c * ColumnStep, BandTop, TileWidth - 10, BandHeight);
-        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, GIORNI_SETTIMANA().at(c));
+        p.drawText(weekdayRect(c), Qt::AlignCenter, GIORNI_SETTIMANA().at(c));
     }
 
     // The days.

@@ -13,8 +13,9 @@ class QPainter;
 
 // The month calendar with which every screen lets the coach pick a day: Italian names, Monday
 // first, the open season's match and training days marked when it is made with a season id. A
-// tapped day is reported as "d/m/yyyy" without leading zeros through selected(); the picker never
-// closes itself, its caller removes it (and the dimming layer of show()) on that signal.
+// tapped day is reported as "dd/mm/yyyy" through selected(); the picker does not close itself on a
+// day, its caller removes it (and the dimming layer of showOver()) on that signal. A tap on the
+// dimming layer of showOver() takes both away and reports nothing.
 //
 // Made by the training and match headers and the player form without a season, and by the
 // statistics screens with the open season's id and setDatum() before each showing.
@@ -48,13 +49,16 @@ public:
 
     // The preset date, shown (dimmed) the next time the picker is shown. Month 1 to 12.
     void setDatum(int day, int month, int year);
-    // The text of the last tapped day, "5/3/2024"; empty before any tap.
+    // The text of the last tapped day, "05/03/2024"; empty before any tap.
     QString getDatum() const { return m_datum; }
 
     // Puts the dimming layer over the whole container and the picker above it, at its place.
     void showOver(QWidget *container);
     // Takes the picker and its dimming layer away; the picker itself is deleted later.
     void dismiss();
+    // A press on the layer (the dimming layer of the caller's own, or that of showOver()) hides the
+    // picker and the layer and reports no day: the coach's way out without a pick.
+    void closeOnPress(QWidget *layer);
 
     // --- The month on display -----------------------------------------------------------------
     int shownMonth() const { return m_month; }
@@ -63,6 +67,8 @@ public:
     QString titolo() const;
     const QList<Giorno> &giorni() const { return m_giorni; }
     int rows() const;
+    // Where the weekday label of the column (0 Monday) is drawn: over the column's tiles.
+    static QRect weekdayRect(int column);
     QRect prevArrowRect() const;
     QRect nextArrowRect() const;
     void showPreviousMonth();
@@ -88,6 +94,7 @@ signals:
     void selected(const QString &datum);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -127,4 +134,5 @@ private:
     // The preset tile loses its dimming once the pointer has left it, until the month is drawn again.
     bool m_presetDimmed = true;
     QPointer<QWidget> m_trasparenza;
+    QPointer<QWidget> m_closingLayer;
 };

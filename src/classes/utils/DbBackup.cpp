@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 const QString DbBackup::EXTENSION = QStringLiteral(".db");
@@ -29,8 +30,11 @@ QString DbBackup::defaultName(const QDateTime &when)
 
 bool DbBackup::isValidName(const QString &name)
 {
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QStringLiteral("..")) && !name.contains(QChar(0));
+    if (name.trimmed().isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral("..")))
+        return false;
+    // A line break or another control character makes a name that no list shows as it is.
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString DbBackup::target(const QString &folder, const QString &name)

@@ -23,7 +23,8 @@ public:
 
     // A typed name is a file name inside the shown folder: it must not be empty and must hold no
     // folder separator and no "..", so the backup can never land anywhere else; nor may it begin
-    // with a point, which would make a hidden file that neither browser lists.
+    // with a point, which would make a hidden file that neither browser lists. Names of blanks only
+    // and names holding a control character (a line break, a tab, NUL) are refused too.
     static bool isValidName(const QString &name);
     // The backup file for a valid name: the name with EXTENSION, directly in the folder.
     static QString target(const QString &folder, const QString &name);

@@ -6,18 +6,31 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+namespace {
+bool withinPhotoBounds(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width <= ImgUtility::PHOTO_MAX_SIDE && height <= ImgUtility::PHOTO_MAX_SIDE &&
+           width * height <= ImgUtility::PHOTO_MAX_PIXELS;
+}
+
+// The longest Base64 text a photo within the bounds can take: its raw bytes barely shrink at worst,
+// and line breaks in the text are tolerated, so twice the Base64 of the raw bytes is ample.
+constexpr qsizetype MaxPhotoText = (4 + ImgUtility::PHOTO_MAX_PIXELS * 4) / 3 * 4 * 2 + 1024;
+} // namespace
+
 QString ImgUtility::BmpDataToString(const QImage &picture)
 {
-    if (picture.isNull())
+    if (picture.isNull() || !withinPhotoBounds(picture.width(), picture.height()))
         return QString(QLatin1String(""));
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    const qint64 size = 4 + qint64(argb.width()) * argb.height() * 4;
-    if (argb.isNull() || size > std::numeric_limits<qsizetype>::max())
+    if (argb.isNull())
         return QString(QLatin1String(""));
-    QByteArray raw(qsizetype(size), Qt::Uninitialized);
+    const qsizetype size = 4 + qsizetype(argb.width()) * argb.height() * 4;
+    QByteArray raw(size, Qt::Uninitialized);
     uchar *out = reinterpret_cast<uchar *>(raw.data());
     qToBigEndian(quint32(argb.width()), out);
     out += 4;
@@ -35,22 +48,27 @@ QString ImgUtility::BmpDataToString(const QImage &picture)
 
 QImage ImgUtility::StringToBmpData(const QString &text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || text.size() > MaxPhotoText)
         return QImage();
     QByteArray raw;
     try {
-        raw = CompressedText::decode(text);
+        const QByteArray compressed = CompressedText::fromBase64(text);
+        // The width comes first: it fixes how many rows the bounds allow, and so how far to inflate.
+        const QByteArray head = CompressedText::inflateHead(compressed, 4);
+        const quint32 width = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(head.constData()));
+        if (width == 0 || width > quint32(PHOTO_MAX_SIDE))
+            return QImage();
+        const qint64 rows = std::min<qint64>(PHOTO_MAX_SIDE, PHOTO_MAX_PIXELS / width);
+        const qint64 rowBytes = qint64(width) * 4;
+        // A last row short of its pixels is dropped, so it may be there too.
+        raw = CompressedText::inflate(compressed, qsizetype(4 + rows * rowBytes + rowBytes - 1));
     } catch (const SerializationError &) {
         return QImage();
     }
-    if (raw.size() < 4)
-        return QImage();
     const uchar *in = reinterpret_cast<const uchar *>(raw.constData());
     const quint32 width = qFromBigEndian<quint32>(in);
-    if (width == 0)
-        return QImage();
     const qint64 height = (qint64(raw.size()) - 4) / 4 / width;
-    if (height == 0 || width > quint32(std::numeric_limits<int>::max()) || height > std::numeric_limits<int>::max())
+    if (!withinPhotoBounds(width, height))
         return QImage();
     QImage picture(int(width), int(height), QImage::Format_ARGB32);
     if (picture.isNull())

@@ -13,9 +13,18 @@ class ImgUtility
 public:
     ImgUtility() = delete;
 
-    // The empty text for a null picture or on any failure (a picture too large to be read back included).
+    // Photo texts come in with restored and mailed backups, so their size is whatever the sender
+    // chose, and every squad read decodes all of them. The application writes nothing bigger than
+    // its largest photo frame, 525 x 700 (and halves that before storing it); a photo text is held to
+    // twice that frame, on each side and in pixels, and one beyond it is no photo.
+    static constexpr int PHOTO_MAX_SIDE = 2 * 700;
+    static constexpr qint64 PHOTO_MAX_PIXELS = 2 * 525 * 700;
+
+    // The empty text for a null picture or on any failure (a picture beyond the photo bounds, which
+    // could never be read back, included).
     static QString BmpDataToString(const QImage &picture);
-    // A picture in Format_ARGB32, or a null QImage for the empty text or any text that is no photo text.
+    // A picture in Format_ARGB32, or a null QImage for the empty text, any text that is no photo text
+    // and any photo beyond the bounds. Inflates no more than the bounds allow for the stored width.
     static QImage StringToBmpData(const QString &text);
 
     // A new picture with an alpha channel, each side multiplied by the scale with its fraction dropped,

@@ -15,8 +15,24 @@ bool jpegIsComplete(const QByteArray &bytes)
     return scan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), scan + 2) >= 0;
 }
 
-QImage decode(const QByteArray &bytes, const QString &what)
+bool within(QSize size, const PictureDecoder::Bounds &bounds)
 {
+    return size.width() <= bounds.maxSide && size.height() <= bounds.maxSide &&
+           qint64(size.width()) * size.height() <= bounds.maxPixels;
+}
+
+// No compressed picture worth reading is larger than its pixels at 4 bytes each.
+bool tooManyBytes(qint64 size, const PictureDecoder::Bounds &bounds)
+{
+    return size > bounds.maxPixels * 4 + 65536;
+}
+
+QImage decode(const QByteArray &bytes, const QString &what, const PictureDecoder::Bounds &bounds)
+{
+    if (tooManyBytes(bytes.size(), bounds)) {
+        qDebug().noquote() << "picture: too many bytes:" << what;
+        return QImage();
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -30,8 +46,7 @@ QImage decode(const QByteArray &bytes, const QString &what)
         return QImage();
     }
     const QSize declared = reader.size();
-    if (declared.isValid() &&
-        qint64(declared.width()) * declared.height() * 4 > qint64(PictureDecoder::AllocationLimitMb) * 1024 * 1024) {
+    if (declared.isValid() && !within(declared, bounds)) {
         qDebug().noquote() << "picture: too large:" << what << declared;
         return QImage();
     }
@@ -44,26 +59,30 @@ QImage decode(const QByteArray &bytes, const QString &what)
         qDebug().noquote() << "picture: cannot decode" << what << reader.errorString();
         return QImage();
     }
+    // A format that declares no size is held to the bounds once decoded.
+    if (!within(image.size(), bounds)) {
+        qDebug().noquote() << "picture: too large:" << what << image.size();
+        return QImage();
+    }
     return image;
 }
 } // namespace
 
-QImage PictureDecoder::fromFile(const QString &path)
+QImage PictureDecoder::fromFile(const QString &path, const Bounds &bounds)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "picture: cannot open" << path << file.errorString();
         return QImage();
     }
-    // The largest compressed picture worth reading is far below the decoded limit.
-    if (file.size() > qint64(AllocationLimitMb) * 1024 * 1024) {
+    if (tooManyBytes(file.size(), bounds)) {
         qDebug().noquote() << "picture: file too large:" << path;
         return QImage();
     }
-    return decode(file.readAll(), path);
+    return decode(file.readAll(), path, bounds);
 }
 
-QImage PictureDecoder::fromBytes(const QByteArray &bytes)
+QImage PictureDecoder::fromBytes(const QByteArray &bytes, const Bounds &bounds)
 {
-    return decode(bytes, QStringLiteral("%1 bytes").arg(bytes.size()));
+    return decode(bytes, QStringLiteral("%1 bytes").arg(bytes.size()), bounds);
 }

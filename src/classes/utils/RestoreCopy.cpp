@@ -9,6 +9,7 @@
 #include "utils/DbBackup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -22,8 +23,26 @@ std::filesystem::path fsPath(const QString &path)
 }
 } // namespace
 
+bool RestoreCopy::hasSqliteHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return false;
+    const auto byte = [&](int i) { return quint8(header.at(i)); };
+    // The page size is a power of two from 512 to 32768, or 1 for 65536; the payload fractions are fixed.
+    const int pageSize = byte(16) << 8 | byte(17);
+    const bool pageOk = pageSize == 1 || (pageSize >= 512 && pageSize <= 32768 && (pageSize & (pageSize - 1)) == 0);
+    return pageOk && byte(21) == 64 && byte(22) == 32 && byte(23) == 32;
+}
+
 RestoreCopy::RestoreCopy(const QString &chosen)
 {
+    // Anything else is refused before it costs a copy of however many bytes it has.
+    if (!hasSqliteHeader(chosen))
+        throw DbError("not a SQLite database: " + chosen.toStdString());
     const QFileInfo live(App::getDbFile());
     QDir().mkpath(live.absolutePath());
     m_file.setFileTemplate(live.absoluteFilePath() + QStringLiteral(".restore-XXXXXX"));
@@ -49,6 +68,15 @@ void RestoreCopy::verify() const
         db.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'config'"));
     if (!config.step() || config.int64(0) == 0)
         throw DbError("no config table");
+    // A newer version's schema is not ours to judge: the version check refuses it.
+    const int version = Version::storedVersion(db);
+    if (version < 0)
+        throw DbError("no schema version " + std::to_string(version));
+    if (version > Version::targetVersion())
+        return;
+    const QStringList gaps = Version::schemaGaps(db, version);
+    if (!gaps.isEmpty())
+        throw DbError("incomplete schema, missing " + gaps.join(QStringLiteral(", ")).toStdString());
 }
 
 QString RestoreCopy::needsMigration() const

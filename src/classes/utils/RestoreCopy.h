@@ -11,7 +11,12 @@
 class RestoreCopy
 {
 public:
-    // Copies the chosen file beside the live one; raises std::runtime_error when it cannot.
+    // Whether the file begins as every SQLite database file does (its magic text and a page size the
+    // engine accepts); read from its first 100 bytes only.
+    static bool hasSqliteHeader(const QString &path);
+
+    // Copies the chosen file beside the live one. Raises DbError, before anything is copied, for a
+    // file that is no SQLite database, and std::runtime_error when the copy cannot be made.
     explicit RestoreCopy(const QString &chosen);
     ~RestoreCopy();
     RestoreCopy(const RestoreCopy &) = delete;
@@ -19,8 +24,10 @@ public:
 
     QString path() const { return m_file.fileName(); }
 
-    // Raises DbError unless the copy opens as SQLite, PRAGMA integrity_check answers "ok" and it has
-    // a config table.
+    // Raises DbError unless the copy opens as SQLite, PRAGMA integrity_check answers "ok", it stores a
+    // schema version this software knows or a newer one, and (for a version it knows) it holds every
+    // table and column of that version's schema. Run again after a migration, it checks the copy
+    // against the current schema.
     void verify() const;
     // "no", "upgrade" or "downgrade" (Version::db_needs_migration of the copy).
     QString needsMigration() const;

@@ -18,10 +18,12 @@ const QString Extension = QStringLiteral(".jpg");
 // written and closed: a failed write leaves the earlier picture (or none) under the name, never a
 // broken one. Unlike QSaveFile this does not wait for the disk to confirm (fdatasync), which would
 // hold the screen for many milliseconds on every save; the replace-by-rename is the file system's.
+// The hidden file has a short name of its own: one built from the target's would pass the file
+// system's 255 bytes for targets that fit.
 bool writeIntoPlace(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.snapshot-XXXXXX"));
     if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
         qDebug().noquote() << "snapshot: cannot write" << path << temp.errorString();
         return false;

@@ -20,6 +20,7 @@
 #include "tools/PopupLayer.h"
 #include "tools/Popup_scatta_carica.h"
 #include "tools/Popup_si_annulla.h"
+#include "widgets/ElidingLabel.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -90,9 +91,13 @@ HomeScreen::HomeScreen(DocumentClass &window) : Screen(window)
     rail->setObjectName(QStringLiteral("home_rail"));
     inserisci_fotomister_mc = new PhotoFrame(PhotoFrame::Kind::Mister, rail);
     inserisci_fotomister_mc->setGeometry((HomeArt::RAIL_WIDTH - 156) / 2, 18, 156, 211);
-    mister_tf = frameLabel(rail, "mister_tf", 18, true, OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark));
-    mister_tf->setWordWrap(true);
-    mister_tf->setGeometry(8, 234, HomeArt::RAIL_WIDTH - 16, 50);
+    // A long name goes onto a second line and then ends in an ellipsis, under the photo frame.
+    auto *mister = new ElidingLabel(rail, 18, true, OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark));
+    mister->setObjectName(QStringLiteral("mister_tf"));
+    mister->setAlignment(Qt::AlignCenter);
+    mister->setMaxLines(2);
+    mister->setGeometry(8, 234, HomeArt::RAIL_WIDTH - 16, 50);
+    mister_tf = mister;
 
     constexpr int TileW = 96, TileH = 84, Left = 10, Gap = 9, Top = 292, RowGap = 8;
     auto railTile = [&](const char *name, HomeArt::Icon icon, const QString &label, int index) {

@@ -54,5 +54,6 @@ void PhotoLoader::load(const QString &file)
 
 void PhotoLoader::decode(const QByteArray &bytes)
 {
-    m_decoding.setFuture(inBackground<QImage>([bytes] { return PictureDecoder::fromBytes(bytes); }));
+    m_decoding.setFuture(
+        inBackground<QImage>([bytes] { return PictureDecoder::fromBytes(bytes, PictureDecoder::SAVED_PHOTO); }));
 }

@@ -18,7 +18,8 @@ public:
 
     // Step 1: reads the file; bytesRead or readFailed follows.
     void load(const QString &file);
-    // Step 2: decodes the bytes; decoded follows only when they are a picture.
+    // Step 2: decodes the bytes; decoded follows only when they are a picture within the bounds of a
+    // photo the application saved (PictureDecoder::SAVED_PHOTO).
     void decode(const QByteArray &bytes);
 
 signals:

@@ -15,6 +15,7 @@
 #include "utils/ComboUtility.h"
 #include "widgets/DateField.h"
 #include "widgets/PromptField.h"
+#include "widgets/TouchCombo.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -86,7 +87,7 @@ QLabel *caption(const QString &text, const QRect &where, QWidget *parent, const 
 
 QComboBox *combo(const char *name, const QRect &where, QWidget *parent)
 {
-    auto *c = new QComboBox(parent);
+    auto *c = new TouchCombo(parent);
     c->setObjectName(QLatin1String(name));
     c->setGeometry(where);
     c->setCursor(Qt::PointingHandCursor);

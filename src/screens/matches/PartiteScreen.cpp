@@ -12,37 +12,12 @@
 #include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
+#include "widgets/ElidingLabel.h"
+#include "widgets/ListPanel.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-
-namespace {
-constexpr int Pad = 24;
-constexpr int HeaderHeight = 84;
-constexpr int BarTop = HeaderHeight + 8;
-constexpr int BarHeight = 56;
-constexpr int ListTop = BarTop + BarHeight + 16;
-
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedHeight(BarHeight);
-    return b;
-}
-
-// The two looks of a list's tab button: the list shown, or the other one.
-void setTabLook(QPushButton *b, bool current)
-{
-    b->setProperty("tabLook", current ? QStringLiteral("current") : QStringLiteral("other"));
-    b->style()->unpolish(b);
-    b->style()->polish(b);
-}
-} // namespace
 
 PartiteScreen::PartiteScreen(DocumentClass &window) : Screen(window)
 {
@@ -52,35 +27,30 @@ PartiteScreen::PartiteScreen(DocumentClass &window) : Screen(window)
 
     auto *titolo = new QLabel(QStringLiteral("Partite"), m_panel);
     titolo->setObjectName(QStringLiteral("partite_titolo"));
-    titolo->setGeometry(28, 22, 400, 44);
-    m_stagione = new QLabel(m_panel);
+    titolo->setGeometry(ListPanel::TITLE);
+    m_stagione = new ElidingLabel(m_panel, 20, false, OrvaldaStyle::color(OrvaldaStyle::Color::TextMuted));
     m_stagione->setObjectName(QStringLiteral("partite_stagione"));
     m_stagione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_stagione->setTextFormat(Qt::PlainText);
-    m_stagione->setGeometry(PANEL.width() - 28 - 600, 22, 600, 44);
+    m_stagione->setGeometry(ListPanel::NOTE);
 
-    giocate_btn = button("giocate_btn", QStringLiteral("Giocate"), m_panel);
-    programmate_btn = button("programmate_btn", QStringLiteral("Programmate"), m_panel);
-    giocate_btn->setGeometry(Pad, BarTop, 190, BarHeight);
-    programmate_btn->setGeometry(Pad + 190 + 8, BarTop, 220, BarHeight);
+    giocate_btn = ListPanel::tabButton("giocate_btn", QStringLiteral("Giocate"), m_panel);
+    giocate_btn->setGeometry(ListPanel::tab(0));
+    programmate_btn = ListPanel::tabButton("programmate_btn", QStringLiteral("Programmate"), m_panel);
+    programmate_btn->setGeometry(ListPanel::tab(1));
 
-    creaparti_btn = button("creaparti_btn", QStringLiteral("Nuova partita"), m_panel);
-    modificaparti_btn = button("modificaparti_btn", QStringLiteral("Modifica"), m_panel);
-    cancellapartita_btn = button("cancellapartita_btn", QStringLiteral("Elimina"), m_panel);
-    OrvaldaStyle::setVariant(creaparti_btn, OrvaldaStyle::Variant::Confirm);
-    OrvaldaStyle::setVariant(modificaparti_btn, OrvaldaStyle::Variant::Primary);
-    OrvaldaStyle::setVariant(cancellapartita_btn, OrvaldaStyle::Variant::Danger);
-    int right = PANEL.width() - Pad;
-    for (QPushButton *b : {cancellapartita_btn, modificaparti_btn, creaparti_btn}) {
-        const int w = b == creaparti_btn ? 200 : 150;
-        right -= w;
-        b->setGeometry(right, BarTop, w, BarHeight);
-        right -= 10;
-    }
+    creaparti_btn = OrvaldaStyle::button(QStringLiteral("creaparti_btn"), QStringLiteral("Nuova partita"),
+                                         OrvaldaStyle::Variant::Confirm, m_panel);
+    modificaparti_btn = OrvaldaStyle::button(QStringLiteral("modificaparti_btn"), QStringLiteral("Modifica"),
+                                             OrvaldaStyle::Variant::Primary, m_panel);
+    cancellapartita_btn = OrvaldaStyle::button(QStringLiteral("cancellapartita_btn"), QStringLiteral("Elimina"),
+                                               OrvaldaStyle::Variant::Danger, m_panel);
+    creaparti_btn->setGeometry(ListPanel::command(0));
+    modificaparti_btn->setGeometry(ListPanel::command(1));
+    cancellapartita_btn->setGeometry(ListPanel::command(2));
 
     back_part_list = new QFrame(m_panel);
     back_part_list->setObjectName(QStringLiteral("back_part_list"));
-    back_part_list->setGeometry(Pad, ListTop, PANEL.width() - 2 * Pad, PANEL.height() - ListTop - Pad);
+    back_part_list->setGeometry(ListPanel::LIST_BOX);
 
     m_vuota = new QLabel(back_part_list);
     m_vuota->setObjectName(QStringLiteral("partite_vuote"));
@@ -129,8 +99,8 @@ void PartiteScreen::showList(bool giocate)
 {
     part_prev_touchl->setVisible(giocate);
     part_next_touchl->setVisible(!giocate);
-    setTabLook(giocate_btn, giocate);
-    setTabLook(programmate_btn, !giocate);
+    ListPanel::setTabLook(giocate_btn, giocate);
+    ListPanel::setTabLook(programmate_btn, !giocate);
     updateEmptyNotice();
 }
 

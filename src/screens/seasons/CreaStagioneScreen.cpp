@@ -12,13 +12,13 @@
 #include "screens/shell/ShellBackdrop.h"
 #include "tools/Popup_ok.h"
 #include "tools/popup_categoria.h"
+#include "widgets/TouchCombo.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 CreaStagioneScreen::CreaStagioneScreen(DocumentClass &window) : Screen(window)
 {
@@ -38,10 +38,8 @@ CreaStagioneScreen::CreaStagioneScreen(DocumentClass &window) : Screen(window)
     form->addField(QStringLiteral("Categoria"), campoCategoria);
     showCategoria(QString());
 
-    anni_stagione_cb = new QComboBox(form);
+    anni_stagione_cb = new TouchCombo(form);
     anni_stagione_cb->setObjectName(QStringLiteral("anni_stagione_cb"));
-    // A styled delegate lets the style sheet give the drop-down rows their touch height.
-    anni_stagione_cb->setItemDelegate(new QStyledItemDelegate(anni_stagione_cb));
     form->addField(QStringLiteral("Stagione"), anni_stagione_cb);
 
     canc_crea_stag_btn = form->addButton(QStringLiteral("canc_crea_stag_btn"), QStringLiteral("Annulla"),

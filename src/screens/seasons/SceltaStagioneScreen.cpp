@@ -5,12 +5,12 @@
 #include "dao/DaoStagione.h"
 #include "screens/shell/ShellBackdrop.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/TouchCombo.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
 SceltaStagioneScreen::SceltaStagioneScreen(DocumentClass &window) : Screen(window)
 {
@@ -19,10 +19,8 @@ SceltaStagioneScreen::SceltaStagioneScreen(DocumentClass &window) : Screen(windo
                                 QStringLiteral("Puoi partire da una stagione che hai già: la nuova ne prende la "
                                                "società, la categoria e la rosa dei giocatori. Oppure puoi "
                                                "crearne una del tutto nuova."));
-    lista_stagioni_cb = new QComboBox(form);
+    lista_stagioni_cb = new TouchCombo(form);
     lista_stagioni_cb->setObjectName(QStringLiteral("lista_stagioni_cb"));
-    // A styled delegate lets the style sheet give the drop-down rows their touch height.
-    lista_stagioni_cb->setItemDelegate(new QStyledItemDelegate(lista_stagioni_cb));
     form->addField(QStringLiteral("Stagione da usare come modello"), lista_stagioni_cb);
 
     carica_last_btn = form->addButton(QStringLiteral("carica_last_btn"), QStringLiteral("Parti da questa"),

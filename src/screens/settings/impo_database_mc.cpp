@@ -292,6 +292,14 @@ void impo_database_mc::carica_db(const QString &file, bool migrate)
             App::ok_popup(MsgMigrationUnexpected, popups());
             return;
         }
+        // What comes in must be a whole database of the current schema, whatever the steps made of it.
+        try {
+            copy->verify();
+        } catch (const std::exception &e) {
+            qDebug().noquote() << "migrated backup refused:" << e.what();
+            App::ok_popup(MsgFailed, popups());
+            return;
+        }
     }
     install(*copy, migrate);
 }

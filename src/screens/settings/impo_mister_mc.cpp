@@ -74,7 +74,7 @@ void impo_mister_mc::save_setting()
     const QString nome = nomemister_mc->text();
     if (cognome.isEmpty() || nome.isEmpty()) {
         App::timer_popup(doc().popupLayer(),
-                         QStringLiteral("Salvataggio non completato perchè uno o più campi non sono compilati."),
+                         QStringLiteral("Salvataggio non completato perché uno o più campi non sono compilati."),
                          App::TIMER_MISSING_FIELDS_MS);
         return;
     }

@@ -61,6 +61,6 @@ void popup_browser_apri::backup_condividi_action()
         App::ok_popup(QStringLiteral("File di backup non trovato"), parentWidget());
         return;
     }
-    const MailAttachment attachment{in.readAll(), BACKUP_MIME_TYPE, QFileInfo(file).fileName()};
+    const MailAttachment attachment{in.readAll(), BACKUP_MIME_TYPE, QFileInfo(file).fileName(), file};
     platform.composeMail(QStringLiteral("Orvalda Database Backup"), {}, QString(), false, attachment);
 }

@@ -56,6 +56,14 @@ InizioScreen::InizioScreen(DocumentClass &window) : Screen(window)
     panel->place();
     setTabOrder(nomemister, cognomemister);
     setTabOrder(cognomemister, vainizio_btn);
+
+    // Dimmed while a field is empty, so that the coach sees why a tap would do nothing.
+    const auto refresh = [this] {
+        vainizio_btn->setEnabled(!nomemister->text().isEmpty() && !cognomemister->text().isEmpty());
+    };
+    connect(nomemister, &QLineEdit::textChanged, this, refresh);
+    connect(cognomemister, &QLineEdit::textChanged, this, refresh);
+    refresh();
 }
 
 void InizioScreen::setUp(int)

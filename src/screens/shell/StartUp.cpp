@@ -51,6 +51,8 @@ void StartUp::check_mem_permission()
 
 void StartUp::start()
 {
+    // Backups copied for earlier e-mails hold the squad's personal data: they go at the next start.
+    ErrorGuard::run("mail copies", [] { Platform::removeMailCopies(); });
     // A data folder that cannot be used leaves the application without a current season, as a
     // failed migration does; the intro and the name entry still follow.
     ErrorGuard::run("data set-up", [this] { prepareData(); });

@@ -14,6 +14,7 @@
 #include "utils/ComboUtility.h"
 #include "widgets/DateField.h"
 #include "widgets/PromptField.h"
+#include "widgets/TouchCombo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -99,14 +100,14 @@ AllenamentoHeaderScreen::AllenamentoHeaderScreen(DocumentClass &window)
     });
 
     caption(card, QStringLiteral("Ora"), LeftColumn, 2);
-    ora_cb = new QComboBox(card);
+    ora_cb = new TouchCombo(card);
     ora_cb->setObjectName(QStringLiteral("ora_cb"));
     ora_cb->setGeometry(fieldRect(LeftColumn, 2, 150));
     auto *separatore = new QLabel(QStringLiteral(":"), card);
     separatore->setObjectName(QStringLiteral("separatore_ora"));
     separatore->setAlignment(Qt::AlignCenter);
     separatore->setGeometry(fieldRect(LeftColumn + 150, 2, 36));
-    minuti_cb = new QComboBox(card);
+    minuti_cb = new TouchCombo(card);
     minuti_cb->setObjectName(QStringLiteral("minuti_cb"));
     minuti_cb->setGeometry(fieldRect(LeftColumn + 186, 2, 150));
 

@@ -13,6 +13,7 @@
 #include "tools/Popup_si_annulla.h"
 #include "utils/Clock.h"
 #include "utils/ErrorGuard.h"
+#include "widgets/ListPanel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,17 +21,10 @@
 
 namespace {
 
-constexpr int Pad = 24;
-constexpr int TabsTop = 18;
-constexpr int TabWidth = 210;
-constexpr int TabHeight = 56;
-constexpr int ListTop = 86;
 constexpr int Border = 2;
-constexpr int ListBoxWidth = ListaAllenamentiScreen::LIST_WIDTH + 2 * Border;
-constexpr int ListBoxHeight = ListaAllenamentiScreen::LIST_HEIGHT + 2 * Border;
-constexpr int ButtonsLeft = Pad + ListBoxWidth + Pad;
-constexpr int ButtonWidth = ListaAllenamentiScreen::PANEL_WIDTH - ButtonsLeft - Pad;
-constexpr int ButtonHeight = 76;
+static_assert(ListPanel::LIST_BOX.width() == ListaAllenamentiScreen::LIST_WIDTH + 2 * Border);
+static_assert(ListPanel::LIST_BOX.height() == ListaAllenamentiScreen::LIST_HEIGHT + 2 * Border);
+static_assert(ListPanel::WIDTH == ListaAllenamentiScreen::PANEL_WIDTH);
 
 QPushButton *panelButton(QWidget *parent, const char *name, const QString &text, OrvaldaStyle::Variant variant,
                          const QRect &geometry)
@@ -49,21 +43,17 @@ ListaAllenamentiScreen::ListaAllenamentiScreen(DocumentClass &window) : Screen(w
 
     auto *titolo = new QLabel(QStringLiteral("Allenamenti"), m_panel);
     titolo->setProperty("role", QStringLiteral("title"));
-    titolo->setGeometry(Pad + 4, 22, 240, 44);
+    titolo->setGeometry(ListPanel::TITLE);
 
     // The two tabs stand over the list's right end, as its two pages.
-    const int tabsRight = Pad + ListBoxWidth;
-    svolti_btn = panelButton(m_panel, "svolti_btn", QStringLiteral("Svolti"), OrvaldaStyle::Variant::Option,
-                             QRect(tabsRight - 2 * TabWidth - 12, TabsTop, TabWidth, TabHeight));
-    programmati_btn =
-        panelButton(m_panel, "programmati_btn", QStringLiteral("Programmati"), OrvaldaStyle::Variant::Option,
-                    QRect(tabsRight - TabWidth, TabsTop, TabWidth, TabHeight));
-    for (QPushButton *tab : {svolti_btn, programmati_btn})
-        tab->setCheckable(true);
+    svolti_btn = ListPanel::tabButton("svolti_btn", QStringLiteral("Svolti"), m_panel);
+    svolti_btn->setGeometry(ListPanel::tab(0));
+    programmati_btn = ListPanel::tabButton("programmati_btn", QStringLiteral("Programmati"), m_panel);
+    programmati_btn->setGeometry(ListPanel::tab(1));
 
     back_allen_list = new QFrame(m_panel);
     back_allen_list->setObjectName(QStringLiteral("back_allen_list"));
-    back_allen_list->setGeometry(Pad, ListTop, ListBoxWidth, ListBoxHeight);
+    back_allen_list->setGeometry(ListPanel::LIST_BOX);
     m_vuoto = new QLabel(back_allen_list);
     m_vuoto->setObjectName(QStringLiteral("vuoto_allen_list"));
     m_vuoto->setAlignment(Qt::AlignCenter);
@@ -71,13 +61,11 @@ ListaAllenamentiScreen::ListaAllenamentiScreen(DocumentClass &window) : Screen(w
     m_vuoto->hide();
 
     creallena_btn = panelButton(m_panel, "creallena_btn", QStringLiteral("Nuovo allenamento"),
-                                OrvaldaStyle::Variant::Confirm, QRect(ButtonsLeft, ListTop, ButtonWidth, ButtonHeight));
-    modificallena_btn =
-        panelButton(m_panel, "modificallena_btn", QStringLiteral("Modifica"), OrvaldaStyle::Variant::Primary,
-                    QRect(ButtonsLeft, ListTop + ButtonHeight + 16, ButtonWidth, ButtonHeight));
-    cancellallena_bnt =
-        panelButton(m_panel, "cancellallena_bnt", QStringLiteral("Elimina"), OrvaldaStyle::Variant::Danger,
-                    QRect(ButtonsLeft, ListTop + ListBoxHeight - ButtonHeight, ButtonWidth, ButtonHeight));
+                                OrvaldaStyle::Variant::Confirm, ListPanel::command(0));
+    modificallena_btn = panelButton(m_panel, "modificallena_btn", QStringLiteral("Modifica"),
+                                    OrvaldaStyle::Variant::Primary, ListPanel::command(1));
+    cancellallena_bnt = panelButton(m_panel, "cancellallena_bnt", QStringLiteral("Elimina"),
+                                    OrvaldaStyle::Variant::Danger, ListPanel::command(2));
 }
 
 void ListaAllenamentiScreen::setUp(int)
@@ -183,8 +171,8 @@ void ListaAllenamentiScreen::showSvolti()
 void ListaAllenamentiScreen::updateLooks()
 {
     const bool svolti = !allen_prev_touchl->isHidden();
-    svolti_btn->setChecked(svolti);
-    programmati_btn->setChecked(!svolti);
+    ListPanel::setTabLook(svolti_btn, svolti);
+    ListPanel::setTabLook(programmati_btn, !svolti);
     const TouchList *shown = svolti ? allen_prev_touchl : allen_next_touchl;
     m_vuoto->setText(svolti ? QStringLiteral("Nessun allenamento svolto")
                             : QStringLiteral("Nessun allenamento programmato"));

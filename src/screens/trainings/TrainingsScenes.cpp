@@ -2,6 +2,7 @@
 
 #include "AllenamentoCreaRules.h"
 #include "AllenamentoHeaderScreen.h"
+#include "AllenamentoPresenzeScreen.h"
 #include "screens/EditorFrame.h"
 #include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
@@ -13,10 +14,10 @@ void TrainingsScenes::add(SceneTable &t)
     training.add(1, 4, [](DocumentClass &w) -> Screen * {
         return new EditorFrame(w, AllenamentoCreaRules::rules()); // heading and tab bar of the four tabs
     });
-    training.add<AllenamentoHeaderScreen>(1).setUp(1); // header
-    training.add<EmptyScreen>(2).setUp(2);             // attendance
-    training.add<EmptyScreen>(3).setUp(3);             // phases
-    training.add<EmptyScreen>(4).setUp(4);             // Borg ratings
+    training.add<AllenamentoHeaderScreen>(1).setUp(1);   // header
+    training.add<AllenamentoPresenzeScreen>(2).setUp(2); // attendance
+    training.add<EmptyScreen>(3).setUp(3);               // phases
+    training.add<EmptyScreen>(4).setUp(4);               // Borg ratings
 
     SceneTable::Scene &report = t.scene(SceneNames::ALLENAMENTOCONDIVIDI, 3);
     report.add<EmptyScreen>(1).setUp(1); // training report
