@@ -54,17 +54,17 @@ class TestStatisticheGiocatori : public QObject
                                "VALUES (3, 2025, 5, '', 'ASD Rossi', 2)"));
         for (int i = 1; i <= players; ++i)
             loadSql(QStringLiteral("INSERT INTO giocatore (id_stagione, nome, cognome, anno, ruolo, telefono, "
-                                   "attivo) VALUES (3, 'Nome', '%1 %2', 2010, 'Centrale', '', 1)")
+                                   "attivo) VALUES (3, 'Nome', '%2 %1', 2010, 'Centrale', '', 1)")
                         .arg(QString(prefix).replace(QLatin1Char('\''), QStringLiteral("''")))
                         .arg(i, 2, 10, QLatin1Char('0')));
     }
 
     // Opens the season and enters the table by the statistics menu's players button.
-    Screen_ *enter(int season = Season)
+    Screen_ *enter(int season = Season, const QString &mister = QStringLiteral("Ferri"))
     {
         TrainingsFixture::session().set(QStringLiteral("cur_stagione"),
                                         QVariant::fromValue(*DaoStagione::getStagioneById(season)));
-        TrainingsFixture::session().set(QStringLiteral("cognomemister"), QStringLiteral("Ferri"));
+        TrainingsFixture::session().set(QStringLiteral("cognomemister"), mister);
         if (!m_fx.doc)
             m_fx.startWindow();
         doc().showPosition(SceneNames::HOME, 1);
@@ -412,6 +412,18 @@ private slots:
             QCOMPARE(row(r).mid(1), (QStringList{"0", "0%", "0", "0", "0", "0", "0", "0"}));
         // One picker for the visit.
         QCOMPARE(s->findChildren<DatePicker *>().size(), 1);
+
+        // A tap beside the calendar closes it: no pick, no query.
+        m_fx.tap(s->stat_gioc_to);
+        QVERIFY(s->cal()->isVisible());
+        TrainingsFixture::db().failAfterStatements(1);
+        m_fx.tap(s->sfondo(), QPoint(60, 400));
+        QVERIFY(!s->cal()->isVisible() && !s->sfondo()->isVisible());
+        QCOMPARE(s->stat_gioc_to->text(), QStringLiteral("5/9/2025"));
+        QVERIFY(m_fx.okMessage().isEmpty());
+        TrainingsFixture::db().failAfterStatements(0);
+        pickDay(s->stat_gioc_to, QDate(2025, 9, 20));
+        QCOMPARE(s->stat_gioc_to->text(), QStringLiteral("20/9/2025"));
     }
 
     // A failing query shows the message and leaves the rows, the date field and the switch as the
@@ -535,9 +547,8 @@ private slots:
         addSeason(40, lungo.left(57));
         loadSql("UPDATE stagione SET societa = 'Associazione Sportiva Dilettantistica Polisportiva Orvalda 1', "
                 "nome_categoria = 'Giovanissimi regionali fascia B under 15 elite girone C' WHERE id = 3");
-        TrainingsFixture::session().set(QStringLiteral("cognomemister"), QStringLiteral("Dell'Acqua Fontanarosa"));
         App::set_tmpl(1);
-        Screen_ *s = enter(3);
+        Screen_ *s = enter(3, QStringLiteral("Dell'Acqua Bianchi Fontanarosa Scarpellini"));
         QVERIFY(s);
         QVERIFY(names().first().size() >= 60);
         for (int look = 1; look <= 4; ++look) {
@@ -558,6 +569,8 @@ private slots:
         init();
         s = enter();
         doc().stage()->grab().save(out + QStringLiteral("/stat_giocatori_fixture.png"));
+        m_fx.tap(s->stat_gioc_from);
+        doc().stage()->grab().save(out + QStringLiteral("/stat_giocatori_fixture_picker.png"));
     }
 };
 

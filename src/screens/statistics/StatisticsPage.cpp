@@ -99,6 +99,7 @@ void StatisticsPage::makePicker()
     m_cal = new DatePicker(stagione().getId(), this, Clock::today());
     m_cal->move(DatePicker::STAGE_X, DatePicker::STAGE_Y);
     m_cal->hide();
+    m_cal->closeOnPress(m_sfondo); // a tap beside the calendar closes it, changing nothing
     connect(m_cal, &DatePicker::selected, this,
             [this] { ErrorGuard::run("StatisticsPage::dataSelezionata", [this] { dataSelezionata(); }); });
 }
@@ -131,7 +132,11 @@ void StatisticsPage::dataSelezionata()
         return;
     DateField *field = m_selectedDate;
     const QString before = field->text();
-    field->setText(m_cal->getDatum());
+    // The picked day as the coach wrote it by hand: no leading zeros.
+    const QDateTime day = dayOf(m_cal->getDatum());
+    if (!day.isValid())
+        return;
+    field->setText(day.toString(PICKED_FORMAT));
     closePicker();
     if (!requery())
         field->setText(before);

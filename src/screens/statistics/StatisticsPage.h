@@ -16,8 +16,8 @@ class pulsante_statisti;
 
 // The frame of the statistics screens: a report page (heading, template switch, snapshot, back to
 // the statistics menu) with what the tables share: two date fields that open the season's date
-// picker, sort buttons on the column heads of which one is marked, and the rule that a re-query
-// shows new figures only when all of its queries succeeded.
+// picker (a tap beside it closes it, changing nothing), sort buttons on the column heads of which one is marked, and
+// the rule that a re-query shows new figures only when all of its queries succeeded.
 //
 // Adding a table:
 //  1. Derive from StatisticsPage, passing the page's button names and its layout piece
@@ -39,7 +39,9 @@ class StatisticsPage : public ReportPage
     Q_OBJECT
 public:
     static constexpr int PAGE_ROWS = 25;
+    // A field's day at set-up, and after a pick.
     static inline const QString DAY_FORMAT = QStringLiteral("dd/MM/yyyy");
+    static inline const QString PICKED_FORMAT = QStringLiteral("d/M/yyyy");
     static inline const QString MSG_ERRORE = QStringLiteral("Errore imprevisto");
 
     // The date picker and its backdrop while they are shown, and the field that opened them.
