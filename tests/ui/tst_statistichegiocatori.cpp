@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 
 using Screen_ = StatisticheGiocatoriScreen;
 using StatGiocatore = DaoStatistiche::StatGiocatore;
@@ -551,10 +552,17 @@ private slots:
         Screen_ *s = enter(3, QStringLiteral("Dell'Acqua Bianchi Fontanarosa Scarpellini"));
         QVERIFY(s);
         QVERIFY(names().first().size() >= 60);
+        // The heads of the four templates one above the other, to compare the marked one.
+        QImage heads(940, 4 * 60, QImage::Format_RGB32);
+        QPainter painter(&heads);
         for (int look = 1; look <= 4; ++look) {
-            doc().stage()->grab().save(out + QStringLiteral("/stat_giocatori_%1.png").arg(look));
+            const QPixmap page = doc().stage()->grab();
+            page.save(out + QStringLiteral("/stat_giocatori_%1.png").arg(look));
+            painter.drawPixmap(0, (look - 1) * 60, page, 30, 95, 940, 60);
             m_fx.tap(s->templateSwitch());
         }
+        painter.end();
+        heads.save(out + QStringLiteral("/stat_giocatori_heads.png"));
         s->ord_gol_btn->click();
         doc().stage()->grab().save(out + QStringLiteral("/stat_giocatori_gol.png"));
         m_fx.tap(s->stat_gioc_from);

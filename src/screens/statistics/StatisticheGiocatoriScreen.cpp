@@ -143,10 +143,21 @@ void StatisticheGiocatoriScreen::layoutHeads()
 void StatisticheGiocatoriScreen::styleMarks()
 {
     const ReportLook &l = ReportLook::of(look());
+    // The marked head stands out from the others: in the accent, or in the band's colour where the
+    // template's accent is the heads' own.
+    auto distance = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    };
+    const QColor back = distance(l.accent, l.head) > 120 ? l.accent : l.band;
+    const int luma = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
+    const QColor ink = luma > 140 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor rule = back == l.accent ? ink : l.accent;
     for (QLabel *mark : std::as_const(m_marks))
-        mark->setStyleSheet(QStringLiteral("background: %1; color: %2; font-size: %3px; font-weight: bold;")
-                                .arg(l.accent.name(), l.paper.name())
-                                .arg(mark->property("px").toInt()));
+        mark->setStyleSheet(
+            QStringLiteral(
+                "background: %1; color: %2; border-bottom: 3px solid %3; font-size: %4px; font-weight: bold;")
+                .arg(back.name(), ink.name(), rule.name())
+                .arg(mark->property("px").toInt()));
 }
 
 void StatisticheGiocatoriScreen::fillStatistics(int)
