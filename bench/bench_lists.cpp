@@ -12,7 +12,6 @@
 #include "Session.h"
 #include "Version.h"
 #include "entity/Stagione.h"
-#include "screens/matches/OrologioPartite.h"
 #include "utils/Clock.h"
 
 #include <QElapsedTimer>
@@ -66,7 +65,7 @@ int main(int argc, char **argv)
     // April of the season: two thirds of the events are done, one third planned.
     const QDateTime now = SeasonSeed::start().addDays(200);
     Clock::set([now] { return now; });
-    OrologioPartite::setClock([now] { return now; });
+    Clock::set([now] { return now; });
 
     DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
     window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
@@ -103,6 +102,6 @@ int main(int argc, char **argv)
     for (const Case &c : cases)
         reportPaired(c.what, c.figure, c.floor, c.target);
     Clock::set({});
-    OrologioPartite::setClock({});
+    Clock::set({});
     return 0;
 }

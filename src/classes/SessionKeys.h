@@ -19,6 +19,13 @@ public:
     static inline const QString FRAME_ALLEN_FROM = QStringLiteral("frame_allen_from");
     // The current season's test record (a Test).
     static inline const QString TEST = QStringLiteral("test");
+    // The player last tapped on the evaluation list (a Giocatore), whose form and report are shown.
+    static inline const QString GIOCATORE_VALUTA = QStringLiteral("giocatore_valuta");
+    // The test session and kind of the measurement entry and the measurements page: a list of the
+    // session id, the session name and the kind code ("VEL", "RV", "PA", "FOR").
+    static inline const QString SES_PROVA = QStringLiteral("ses_prova");
+    // The test session of the ranking page: a list of the session id and the session name.
+    static inline const QString SESSIONE_TEST = QStringLiteral("sessione_test");
     // The coach's first name and surname.
     static inline const QString NOMEMISTER = QStringLiteral("nomemister");
     static inline const QString COGNOMEMISTER = QStringLiteral("cognomemister");

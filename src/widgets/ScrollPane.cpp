@@ -23,12 +23,17 @@ void ScrollPane::setSource(QWidget *content)
 
 void ScrollPane::setScrollBarWidth(int width)
 {
+    // A new style sheet repolishes the whole content: only a change is worth it.
+    if (width == m_barWidth)
+        return;
     m_barWidth = width;
     applyLook();
 }
 
 void ScrollPane::setArrowHeight(int height)
 {
+    if (height == m_arrowHeight)
+        return;
     m_arrowHeight = height;
     applyLook();
 }

@@ -596,23 +596,22 @@ private slots:
         const std::function<bool()> op = ops.value(operation);
 
         const QStringList before = dump();
-        int failures = 0;
-        for (int n = 1;; ++n) {
-            bool done = false;
-            db().failAfterStatements(n);
-            try {
-                done = op();
-            } catch (const DbError &) {
-                done = true; // the failure reached the read back: the write itself went through
-            }
-            db().failAfterStatements(0);
-            if (done)
-                break;
-            ++failures;
-            QCOMPARE(dump(), before);
-            QVERIFY(!db().inTransaction());
-            QVERIFY2(n < 50, "the write never got through");
-        }
+        bool done = false;
+        const int wentThroughAt = TestEnv::failEachStatement(
+            [&] {
+                try {
+                    done = op();
+                } catch (const DbError &) {
+                    done = true; // the failure reached the read back: the write itself went through
+                }
+            },
+            [&] { return done; },
+            [&] {
+                QCOMPARE(dump(), before);
+                QVERIFY(!db().inTransaction());
+            },
+            50);
+        const int failures = wentThroughAt - 1;
         QVERIFY(failures >= 1);
         QVERIFY(dump() != before);
     }

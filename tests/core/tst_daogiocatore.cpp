@@ -240,19 +240,18 @@ private slots:
         seasonCalendar(db);
         const QDateTime from(QDate(2024, 3, 4), QTime(0, 0));
         // Fail each statement in turn, up to the commit: nothing of the player may be kept.
-        int failAt = 1;
-        for (;; ++failAt) {
-            db.failAfterStatements(failAt);
-            const int id =
-                DaoGiocatore::insert_giocatore(1, row(QStringLiteral("Mario"), QStringLiteral("Rossi")), from);
-            db.failAfterStatements(0);
-            if (id != -1)
-                break;
-            QVERIFY(!db.inTransaction());
-            QCOMPARE(column(QStringLiteral("SELECT (SELECT count(*) FROM giocatore) || (SELECT count(*) FROM "
-                                           "presenze_allenamento) || (SELECT count(*) FROM convocati)")),
-                     QStringList{"000"});
-        }
+        int id = -1;
+        const int failAt = TestEnv::failEachStatement(
+            [&] {
+                id = DaoGiocatore::insert_giocatore(1, row(QStringLiteral("Mario"), QStringLiteral("Rossi")), from);
+            },
+            [&] { return id != -1; },
+            [&] {
+                QVERIFY(!db.inTransaction());
+                QCOMPARE(column(QStringLiteral("SELECT (SELECT count(*) FROM giocatore) || (SELECT count(*) FROM "
+                                               "presenze_allenamento) || (SELECT count(*) FROM convocati)")),
+                         QStringList{"000"});
+            });
         QVERIFY(failAt > 10); // every insert was among the failure points
         QCOMPARE(column(QStringLiteral("SELECT (SELECT count(*) FROM giocatore) || (SELECT count(*) FROM "
                                        "presenze_allenamento) || (SELECT count(*) FROM convocati)")),
@@ -452,17 +451,14 @@ private slots:
                     .arg(a));
 
         // Fail each statement in turn: the player and every list stay as they were.
-        int failAt = 1;
-        for (;; ++failAt) {
-            db.failAfterStatements(failAt);
-            const int result = DaoGiocatore::elimina_giocatore(a, 1);
-            db.failAfterStatements(0);
-            if (result == 0)
-                break;
-            QCOMPARE(result, -1);
-            QCOMPARE(DaoGiocatore::getGiocatoriByIdStagione(1).size(), 2);
-            QCOMPARE(lists(), QStringList({"11:" + both, "12:" + QString::number(a), "21:" + both}));
-        }
+        int result = -1;
+        const int failAt = TestEnv::failEachStatement(
+            [&] { result = DaoGiocatore::elimina_giocatore(a, 1); }, [&] { return result == 0; },
+            [&] {
+                QCOMPARE(result, -1);
+                QCOMPARE(DaoGiocatore::getGiocatoriByIdStagione(1).size(), 2);
+                QCOMPARE(lists(), QStringList({"11:" + both, "12:" + QString::number(a), "21:" + both}));
+            });
         QVERIFY(failAt > 5);
         const QList<Giocatore> left = DaoGiocatore::getGiocatoriByIdStagione(1);
         QCOMPARE(left.size(), 1);

@@ -271,15 +271,10 @@ private slots:
         const QStringList before = census();
 
         // Every failure point leaves everything in place.
-        int failAt = 1;
-        for (;; ++failAt) {
-            db.failAfterStatements(failAt);
-            DaoStagione::eliminaStagioneById(1);
-            db.failAfterStatements(0);
-            QVERIFY(!db.inTransaction());
-            if (census() != before)
-                break;
-        }
+        const int failAt =
+            TestEnv::failEachStatement([] { DaoStagione::eliminaStagioneById(1); }, [&] { return census() != before; },
+                                       [&] { QVERIFY(!db.inTransaction()); });
+        QVERIFY(!db.inTransaction());
         QVERIFY(failAt > 10);
 
         // Season 1's own rows, its test record and everything the schema hangs from its trainings,

@@ -204,19 +204,18 @@ private slots:
         addMeasure(s, 2, QStringLiteral("4.2___"));
         QCOMPARE(t.set_and_save_voti(s, QStringLiteral("VEL"), {{1, 4.0}}), 0);
         const QStringList before = measures(s);
-        Database &db = App::getConnection();
         // Fail each statement in turn until the save goes through.
-        int failAt = 1;
-        for (;; ++failAt) {
-            db.failAfterStatements(failAt);
-            const int result = t.set_and_save_voti(s, QStringLiteral("VEL"), {{1, 3.0}, {2, -1}, {3, 5.0}});
-            db.failAfterStatements(0);
-            if (result == 0)
-                break;
-            QCOMPARE(result, -1);
-            QCOMPARE(measures(s), before);
-            QCOMPARE(counts(t, s), (std::array<int, 4>{2, 0, 0, 0}));
-        }
+        int result = -1;
+        const int failAt = TestEnv::failEachStatement(
+            [&] {
+                result = t.set_and_save_voti(s, QStringLiteral("VEL"), {{1, 3.0}, {2, -1}, {3, 5.0}});
+            },
+            [&] { return result == 0; },
+            [&] {
+                QCOMPARE(result, -1);
+                QCOMPARE(measures(s), before);
+                QCOMPARE(counts(t, s), (std::array<int, 4>{2, 0, 0, 0}));
+            });
         QVERIFY(failAt > 5);
         QCOMPARE(measures(s), QStringList({"1|3___", "3|5___"}));
         QCOMPARE(t.set_and_save_voti(s, QStringLiteral("XYZ"), {{1, 3.0}}), -1);
@@ -274,18 +273,14 @@ private slots:
         Test t = record();
         const int s = t.add_sessione(QStringLiteral("Sessione 1"));
         addMeasure(s, 1, QStringLiteral("4___"));
-        Database &db = App::getConnection();
-        int failAt = 1;
-        for (;; ++failAt) {
-            db.failAfterStatements(failAt);
-            const int result = t.elimina_sessione(s);
-            db.failAfterStatements(0);
-            if (result == 0)
-                break;
-            QCOMPARE(t.get_sessioni().size(), 1);
-            QCOMPARE(record().get_sessioni().size(), 1);
-            QCOMPARE(measures(s).size(), 1);
-        }
+        int result = -1;
+        const int failAt =
+            TestEnv::failEachStatement([&] { result = t.elimina_sessione(s); }, [&] { return result == 0; },
+                                       [&] {
+                                           QCOMPARE(t.get_sessioni().size(), 1);
+                                           QCOMPARE(record().get_sessioni().size(), 1);
+                                           QCOMPARE(measures(s).size(), 1);
+                                       });
         QVERIFY(failAt > 5);
         QVERIFY(t.get_sessioni().isEmpty());
         QVERIFY(record().get_sessioni().isEmpty());

@@ -54,7 +54,8 @@ JpegFacts inspect(const QString &path)
         return JpegFacts();
     }
     jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
     facts.valid = true;
     facts.jfif = cinfo.saw_JFIF_marker;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -163,4 +164,21 @@ StandInTools::StandInTools(const QMap<QString, int> &exitCodes) : m_path(qgetenv
 StandInTools::~StandInTools()
 {
     qputenv("PATH", m_path);
+}
+
+int TestEnv::failEachStatement(const std::function<void()> &attempt, const std::function<bool()> &wentThrough,
+                               const std::function<void()> &afterFailure, int limit)
+{
+    for (int n = 1; n <= limit; ++n) {
+        App::getConnection().failAfterStatements(n);
+        attempt();
+        App::getConnection().failAfterStatements(0);
+        if (wentThrough())
+            return n;
+        afterFailure();
+        if (QTest::currentTestFailed())
+            return 0;
+    }
+    QTest::qFail("the write never went through", __FILE__, __LINE__);
+    return 0;
 }

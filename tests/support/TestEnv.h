@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+
 // A camera that shows the frame a test gives it and records what it was asked.
 class FakeCamera : public PlatformCamera
 {
@@ -153,6 +155,14 @@ public:
     static QString fixture(const QString &name);
     // The rows a query gives on the shared connection, each as its columns' texts joined by "|".
     static QStringList rows(const QString &sql);
+
+    // Runs a write once for each statement it makes, failing that statement of the shared connection:
+    // the first run fails the first statement, the next the second, and so on until a run goes
+    // through. `attempt` runs with the failure set; with it cleared, `wentThrough` says whether the
+    // run got through, and after a run that did not, `afterFailure` checks what it must have left.
+    // Gives the number of the run that went through, or 0 when a check failed or no run did.
+    static int failEachStatement(const std::function<void()> &attempt, const std::function<bool()> &wentThrough,
+                                 const std::function<void()> &afterFailure, int limit = 1000);
 
 private:
     FakePlatform m_platform;

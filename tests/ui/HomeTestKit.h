@@ -6,6 +6,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "StageTap.h"
 #include "Symbols.h"
 #include "TestEnv.h"
 #include "Version.h"
@@ -93,14 +94,7 @@ struct Window
     }
 
     // A press and release where the control lies on the stage: whatever lies on top there takes it.
-    void tap(QWidget *control)
-    {
-        QVERIFY2(control, "no such control");
-        auto *view = doc->findChild<QGraphicsView *>(QStringLiteral("stage_view"));
-        const QPoint onStage = control->mapTo(doc->stage(), control->rect().center());
-        const QPoint inWindow = view->viewport()->mapTo(doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(doc->windowHandle(), Qt::LeftButton, {}, inWindow);
-    }
+    void tap(QWidget *control) { StageTap::on(*doc, control); }
     void tap(const char *name) { tap(control(name)); }
 
     // Lets the photos be read and decoded.

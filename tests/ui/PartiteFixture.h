@@ -14,11 +14,11 @@
 #include "dao/DaoGiocatore.h"
 #include "dao/DaoPartita.h"
 #include "dao/DaoStagione.h"
-#include "screens/matches/OrologioPartite.h"
 #include "tools/PopupTimer.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
 #include "tools/Popup_si_no_annulla.h"
+#include "utils/Clock.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -48,7 +48,7 @@ struct Fixture
     {
         if (!Version::initDB() || Version::adapt_db_to_sw() != 0)
             qFatal("no database");
-        OrologioPartite::setClock([] { return adesso(); });
+        Clock::set([] { return adesso(); });
         const auto made = DaoStagione::insertStagione(5, QString(), 2024, QStringLiteral("ASD Rossi"), 1);
         for (const auto &[cognome, attivo] : squad) {
             DaoGiocatore::insert_giocatore(made->getId(),
@@ -73,7 +73,7 @@ struct Fixture
         flush();
         App::getSession().remove(QStringLiteral("cur_partita"));
         App::getSession().remove(QStringLiteral("cur_stagione"));
-        OrologioPartite::setClock({});
+        Clock::set({});
     }
 
     Partita addMatch(const QDateTime &quando, const QString &casa = QStringLiteral("ASD Rossi"),

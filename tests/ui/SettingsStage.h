@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "DocumentClass.h"
+#include "StageTap.h"
 #include "tools/PopupTimer.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
@@ -49,10 +50,7 @@ inline void flush()
 // Presses and releases at a point of the 1280x800 stage, through the view.
 inline void tapStage(DocumentClass &doc, const QPoint &stagePoint)
 {
-    auto *view = doc.findChild<QGraphicsView *>(QStringLiteral("stage_view"));
-    QVERIFY(view);
-    const QPoint at = view->mapFromScene(QPointF(stagePoint) + QPointF(0.5, 0.5));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    StageTap::at(doc, stagePoint);
     flush();
 }
 

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "StageTap.h"
 #include "Statement.h"
 #include "TestEnv.h"
 #include "Version.h"
@@ -120,12 +121,7 @@ public:
     // A tap through the window where the coach's finger lands on the control.
     void tap(QWidget *control, QPoint local = QPoint(-1, -1))
     {
-        if (local == QPoint(-1, -1))
-            local = control->rect().center();
-        auto *view = doc->findChild<QGraphicsView *>();
-        const QPoint onStage = control->mapTo(doc->stage(), local);
-        const QPoint inWindow = view->viewport()->mapTo(doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(doc->windowHandle(), Qt::LeftButton, {}, inWindow);
+        StageTap::on(*doc, control, local);
         flush();
     }
 

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "StageTap.h"
 #include "Statement.h"
 #include "TestEnv.h"
 #include "Version.h"
@@ -37,13 +38,7 @@ class TestCreaStagione : public QObject
     CreaStagioneScreen *form() const { return m_doc->screen<CreaStagioneScreen>(); }
     popup_categoria *chooser() const { return form()->categoria_popup; }
 
-    void tap(QWidget *control)
-    {
-        auto *view = m_doc->findChild<QGraphicsView *>();
-        const QPoint onStage = control->mapTo(m_doc->stage(), control->rect().center());
-        const QPoint inWindow = view->viewport()->mapTo(m_doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(m_doc->windowHandle(), Qt::LeftButton, {}, inWindow);
-    }
+    void tap(QWidget *control) { StageTap::on(*m_doc, control); }
 
     void type(QLineEdit *field, const QString &text)
     {

@@ -1,4 +1,5 @@
 #include "App.h"
+#include "StageTap.h"
 #include "TestEnv.h"
 #include "Version.h"
 #include "dao/DaoAllenamento.h"
@@ -29,10 +30,7 @@ class TestDatePicker : public QObject
     static const DatePicker::Giorno &day(const DatePicker &picker, int d) { return picker.giorni().at(d - 1); }
 
     // Taps through the window, at a point of the picker.
-    void tap(DatePicker &picker, QPoint at)
-    {
-        QTest::mouseClick(m_stage->windowHandle(), Qt::LeftButton, {}, picker.mapTo(m_stage, at));
-    }
+    void tap(DatePicker &picker, QPoint at) { StageTap::on(m_stage, &picker, at); }
     void tapDay(DatePicker &picker, int d) { tap(picker, day(picker, d).rect.center()); }
 
 private slots:

@@ -2,6 +2,7 @@
 
 #include "dao/DaoTest.h"
 #include "entity/Test.h"
+#include "screens/EmptyScreen.h"
 #include "screens/home/HomeMenuTest.h"
 #include "screens/home/HomeMenuValutazioni.h"
 #include "styles/OrvaldaStyle.h"
@@ -35,6 +36,14 @@ SceneTable withTestSessions()
 {
     SceneTable table = DocumentClass::sceneTable();
     table.replace(QStringLiteral("test"), 1, [](DocumentClass &w) -> Screen * { return new TestSessionsStandIn(w); });
+    return table;
+}
+
+// A sessions screen that leaves no record behind (one whose record could not be read).
+SceneTable withoutTestRecord()
+{
+    SceneTable table = DocumentClass::sceneTable();
+    table.replace(QStringLiteral("test"), 1, [](DocumentClass &w) -> Screen * { return new EmptyScreen(w); });
     return table;
 }
 } // namespace
@@ -147,10 +156,12 @@ private slots:
         QTest::addColumn<bool>("sessionsScreenPlacesRecord");
         QTest::addColumn<bool>("staleRecordOfAnotherSeason");
         QTest::addColumn<QString>("endsAt");
-        QTest::newRow("record placed") << true << false << "test 4";
-        QTest::newRow("record placed over another season's") << true << true << "test 4";
-        QTest::newRow("no record") << false << false << "test 1";
-        QTest::newRow("only another season's record") << false << true << "test 1";
+        QTest::addColumn<bool>("realSessionsScreen");
+        QTest::newRow("record placed") << true << false << "test 4" << false;
+        QTest::newRow("record placed over another season's") << true << true << "test 4" << false;
+        QTest::newRow("no record") << false << false << "test 1" << false;
+        QTest::newRow("only another season's record") << false << true << "test 1" << false;
+        QTest::newRow("the real sessions screen") << true << true << "test 4" << true;
     }
 
     void parameterPageNeedsTheCurrentRecord()
@@ -158,7 +169,10 @@ private slots:
         QFETCH(bool, sessionsScreenPlacesRecord);
         QFETCH(bool, staleRecordOfAnotherSeason);
         QFETCH(QString, endsAt);
-        Window win(sessionsScreenPlacesRecord ? withTestSessions() : DocumentClass::sceneTable());
+        QFETCH(bool, realSessionsScreen);
+        Window win(realSessionsScreen           ? DocumentClass::sceneTable()
+                   : sessionsScreenPlacesRecord ? withTestSessions()
+                                                : withoutTestRecord());
         const Stagione earlier = addSeason(Symbols::CAT_ALLIEVI, QString(), 2019, QStringLiteral("A"), 2);
         const Stagione current = addSeason(Symbols::CAT_ALLIEVI, QString(), 2020, QStringLiteral("B"), 2);
         if (staleRecordOfAnotherSeason) {

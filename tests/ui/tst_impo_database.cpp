@@ -16,6 +16,7 @@
 #include "utils/DbBackup.h"
 #include "utils/FileManager.h"
 
+#include "utils/Clock.h"
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -177,12 +178,12 @@ private slots:
         DaoConfig::set_config(QStringLiteral("nomemister"), QStringLiteral("Attuale"));
         m_window = std::make_unique<Window>();
         timedMessages().clear();
-        impo_database_mc::setClock([] { return QDateTime(QDate(2016, 3, 5), QTime(10, 30)); });
+        Clock::set([] { return QDateTime(QDate(2016, 3, 5), QTime(10, 30)); });
     }
 
     void cleanup()
     {
-        impo_database_mc::setClock({});
+        Clock::set({});
         DbBackup::failCopyAfterBytes(-1);
         m_window.reset();
         flush();

@@ -386,7 +386,7 @@ private slots:
 
     void hourTwentyFourIsMidnightOfTheNextDay()
     {
-        OrologioPartite::setClock([] { return at(3, 1, 10, 0, 2025); });
+        Clock::set([] { return at(3, 1, 10, 0, 2025); });
         PartitaHeaderScreen *h = openNew();
         click(h->campoData);
         DatePicker *picker = h->datePicker();

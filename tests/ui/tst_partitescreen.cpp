@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, clockMs);
         for (int m : minuti)
             m_fx->addMatch(adesso().addSecs(m * 60));
-        OrologioPartite::setClock([clockMs] { return adesso().addMSecs(clockMs); });
+        Clock::set([clockMs] { return adesso().addMSecs(clockMs); });
         PartiteScreen *s = open();
         QVERIFY(s);
         QFETCH(QList<int>, giocate);

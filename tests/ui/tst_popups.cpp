@@ -1,4 +1,5 @@
 #include "App.h"
+#include "StageTap.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupTimer.h"
 #include "tools/Popup_ok.h"
@@ -35,11 +36,7 @@ struct Stage
     }
 
     // A real press where the coach's finger lands: the window finds the widget under the point.
-    void tap(QWidget *target)
-    {
-        const QPoint at = target->mapTo(&widget, target->rect().center());
-        QTest::mouseClick(widget.windowHandle(), Qt::LeftButton, {}, at);
-    }
+    void tap(QWidget *target) { StageTap::on(&widget, target); }
 
     QWidget *topmostAt(QWidget *target) const
     {

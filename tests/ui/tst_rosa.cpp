@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "StageTap.h"
 #include "Statement.h"
 #include "TestEnv.h"
 #include "Version.h"
@@ -52,15 +53,7 @@ class TestRosa : public QObject
     RosaGrid *grid() const { return editor()->lista_giocatori_grid; }
     UpinsertGiocGui *form() const { return editor()->upinsert; }
 
-    void tap(QWidget *control, QPoint local = QPoint(-1, -1))
-    {
-        if (local == QPoint(-1, -1))
-            local = control->rect().center();
-        auto *view = m_doc->findChild<QGraphicsView *>();
-        const QPoint onStage = control->mapTo(m_doc->stage(), local);
-        const QPoint inWindow = view->viewport()->mapTo(m_doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(m_doc->windowHandle(), Qt::LeftButton, {}, inWindow);
-    }
+    void tap(QWidget *control, QPoint local = QPoint(-1, -1)) { StageTap::on(*m_doc, control, local); }
 
     void startWindow()
     {

@@ -2,6 +2,7 @@
 #include "DB.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "StageTap.h"
 #include "TestEnv.h"
 #include "Version.h"
 #include "dao/DaoConfig.h"
@@ -36,15 +37,7 @@ class TestStagioni : public QObject
     QString config() const { return DaoConfig::get_config(QStringLiteral("stagione_open")); }
 
     // A tap through the window on a point of a control, as the coach's finger lands.
-    void tap(QWidget *control, QPoint local = QPoint(-1, -1))
-    {
-        if (local == QPoint(-1, -1))
-            local = control->rect().center();
-        auto *view = m_doc->findChild<QGraphicsView *>();
-        const QPoint onStage = control->mapTo(m_doc->stage(), local);
-        const QPoint inWindow = view->viewport()->mapTo(m_doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(m_doc->windowHandle(), Qt::LeftButton, {}, inWindow);
-    }
+    void tap(QWidget *control, QPoint local = QPoint(-1, -1)) { StageTap::on(*m_doc, control, local); }
 
     StagioneLineGui *row(int id) const
     {

@@ -1,6 +1,7 @@
 #include "App.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "StageTap.h"
 #include "TestEnv.h"
 #include "gui/StagioneLineGui.h"
 #include "gui/TouchList.h"
@@ -33,10 +34,7 @@ class TestStagioniFlow : public QObject
     void tap(QWidget *control)
     {
         QVERIFY2(control && control->isVisible(), "control not on screen");
-        auto *view = m_doc->findChild<QGraphicsView *>(QStringLiteral("stage_view"));
-        const QPoint onStage = control->mapTo(m_doc->stage(), control->rect().center());
-        const QPoint inWindow = view->viewport()->mapTo(m_doc.get(), view->mapFromScene(onStage));
-        QTest::mouseClick(m_doc->windowHandle(), Qt::LeftButton, {}, inWindow);
+        StageTap::on(*m_doc, control);
     }
 
     void type(QLineEdit *field, const QString &text)

@@ -1,3 +1,4 @@
+#include "StageTap.h"
 #include "Symbols.h"
 #include "gui/UpinsertGiocGui.h"
 #include "utils/DatePicker.h"
@@ -23,12 +24,7 @@ class TestUpinsertGiocGui : public QObject
     UpinsertGiocGui *m_form = nullptr;
     QStringList m_modes;
 
-    void tap(QWidget *control, QPoint local = QPoint(-1, -1))
-    {
-        if (local == QPoint(-1, -1))
-            local = control->rect().center();
-        QTest::mouseClick(m_stage->windowHandle(), Qt::LeftButton, {}, control->mapTo(m_stage, local));
-    }
+    void tap(QWidget *control, QPoint local = QPoint(-1, -1)) { StageTap::on(m_stage, control, local); }
 
     static void choose(QComboBox *combo, const QVariant &value)
     {

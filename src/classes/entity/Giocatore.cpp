@@ -3,8 +3,11 @@
 #include "dao/DaoGiocatore.h"
 
 #include "App.h"
+#include "Symbols.h"
+#include "utils/SerializationError.h"
 #include "utils/StringUtility.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 
 const QString Giocatore::PORTIERE = QStringLiteral("Portiere");
@@ -51,9 +54,28 @@ QString Giocatore::getFilenameValutazione() const
     return QStringLiteral("Voti_") + getCognNomCompact();
 }
 
+MyDict Giocatore::strutturaValutazione(bool portiere)
+{
+    try {
+        return portiere ? App::getValutazioniPortiere() : App::getValutazioni();
+    } catch (const SerializationError &e) {
+        qDebug() << "stored evaluation structure not readable, the built-in one is used:" << e.what();
+        return portiere ? Symbols::VALUTAZIONI_PORTIERE() : Symbols::VALUTAZIONI();
+    }
+}
+
+MyDict Giocatore::getStrutturaValutazione() const
+{
+    return strutturaValutazione(isPortiere());
+}
+
 int Giocatore::getStatoValutazione() const
 {
-    const MyDict struttura = m_ruolo == PORTIERE ? App::getValutazioniPortiere() : App::getValutazioni();
+    return getStatoValutazione(getStrutturaValutazione());
+}
+
+int Giocatore::getStatoValutazione(const MyDict &struttura) const
+{
     int total = 0;
     int filled = 0;
     for (const int key : struttura.intKeysSorted()) {

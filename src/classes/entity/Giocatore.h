@@ -54,6 +54,15 @@ public:
 
     // Share (0 to 100) of the entries of the player's evaluation structure that hold a mark.
     int getStatoValutazione() const;
+    // The same against a structure the caller has read (screens that list many players read it once).
+    int getStatoValutazione(const MyDict &struttura) const;
+
+    // The evaluation structure of the player's kind: the goalkeepers' one for role "Portiere", the other
+    // players' one otherwise. A stored structure that does not decode gives the built-in one, as the
+    // structure editors show it, so that no evaluation screen is stopped by it.
+    MyDict getStrutturaValutazione() const;
+    static MyDict strutturaValutazione(bool portiere);
+    bool isPortiere() const { return m_ruolo == PORTIERE; }
 
     // Same personal data, without photo, marks or free text.
     Giocatore clone() const;

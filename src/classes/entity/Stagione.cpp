@@ -115,6 +115,19 @@ QMap<int, Giocatore> Stagione::getGiocatoriDict() const
     return dict;
 }
 
+bool Stagione::setGiocatore(const Giocatore &giocatore)
+{
+    if (!m_giocatori)
+        return false;
+    for (Giocatore &g : *m_giocatori) {
+        if (g.getId() == giocatore.getId()) {
+            g = giocatore;
+            return true;
+        }
+    }
+    return false;
+}
+
 void Stagione::reload_giocatori()
 {
     m_giocatori = DaoGiocatore::getGiocatoriByIdStagione(m_id);

@@ -48,6 +48,9 @@ public:
     QList<Giocatore> getGiocatori() const { return m_giocatori.value_or(QList<Giocatore>()); }
     bool hasGiocatori() const { return m_giocatori.has_value(); }
     QMap<int, Giocatore> getGiocatoriDict() const;
+    // Puts the player in place of the season's player of the same id: false, and nothing changed, when the
+    // season holds no such player.
+    bool setGiocatore(const Giocatore &giocatore);
     // Reads the season's players again.
     void reload_giocatori();
 

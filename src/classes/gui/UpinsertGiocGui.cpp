@@ -3,6 +3,7 @@
 #include "Symbols.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupLayer.h"
+#include "utils/Clock.h"
 #include "utils/ComboUtility.h"
 #include "utils/DatePicker.h"
 #include "utils/DateUtility.h"
@@ -92,7 +93,7 @@ QList<int> UpinsertGiocGui::anniOfferti(const QDate &oggi)
 }
 
 UpinsertGiocGui::UpinsertGiocGui(const Callback &callback, QWidget *parent)
-    : QWidget(parent), m_callback(callback), m_insertFrom(QDateTime::currentDateTime())
+    : QWidget(parent), m_callback(callback), m_insertFrom(Clock::now())
 {
     setObjectName(QStringLiteral("UpinsertGiocGui"));
     hide();
@@ -176,7 +177,7 @@ UpinsertGiocGui::UpinsertGiocGui(const Callback &callback, QWidget *parent)
 
     for (const QString &ruolo : RUOLI())
         ruoli_cb->addItem(ruolo, ruolo);
-    for (int anno : anniOfferti(QDate::currentDate()))
+    for (int anno : anniOfferti(Clock::today()))
         anni_cb->addItem(QString::number(anno), anno);
     ruoli_cb->setCurrentIndex(0);
     anni_cb->setCurrentIndex(0);
@@ -205,8 +206,7 @@ UpinsertGiocGui::UpinsertGiocGui(const Callback &callback, QWidget *parent)
             [this] { ErrorGuard::run("UpinsertGiocGui::showDatePicker", [this] { showDatePicker(); }); });
 
     setToppa(1);
-    showInsertFrom(QDate::currentDate(),
-                   DateUtility::dataToStr(QDateTime::currentDateTime(), QStringLiteral("dd/MM/yyyy")));
+    showInsertFrom(Clock::today(), DateUtility::dataToStr(Clock::now(), QStringLiteral("dd/MM/yyyy")));
 }
 
 DatePicker *UpinsertGiocGui::datePicker() const
@@ -237,7 +237,7 @@ void UpinsertGiocGui::prepare_insert()
     campoNome->clear();
     campoCognome->clear();
     campoTelefono->clear();
-    const QDate oggi = QDate::currentDate();
+    const QDate oggi = Clock::today();
     m_insertFrom = QDateTime(oggi, QTime(0, 0));
     showInsertFrom(oggi, DateUtility::dataToStr(m_insertFrom, QStringLiteral("dd/MM/yyyy")));
 }

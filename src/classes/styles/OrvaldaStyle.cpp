@@ -88,6 +88,11 @@ QColor OrvaldaStyle::color(Color c)
     return Qt::magenta;
 }
 
+QString OrvaldaStyle::cssColor(Color c)
+{
+    return ::cssColor(color(c).rgba());
+}
+
 QString OrvaldaStyle::sansFamily()
 {
     return firstInstalled(sansCandidates());
@@ -127,7 +132,7 @@ QString OrvaldaStyle::styleSheet()
     sheet.replace(QStringLiteral("@sans"), QLatin1Char('"') + sansFamily() + QLatin1Char('"'));
     sheet.replace(QStringLiteral("@mono"), QLatin1Char('"') + monoFamily() + QLatin1Char('"'));
     for (const NamedColor &n : Colors)
-        sheet.replace(QLatin1Char('@') + QLatin1String(n.name), cssColor(n.rgba));
+        sheet.replace(QLatin1Char('@') + QLatin1String(n.name), ::cssColor(n.rgba));
     return sheet;
 }
 

@@ -57,6 +57,8 @@ public:
     };
 
     static QColor color(Color c);
+    // The colour as a style sheet writes it, for the few sheets a screen puts together itself.
+    static QString cssColor(Color c);
 
     // The sans-serif family for every text (Liberation Sans, metric-compatible with Arial) and the
     // monospace family of the player cells; each falls back to the next installed candidate.

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-// The current date and time as the screens take it: the system clock, or the one a test sets.
-// Screens that decide by the time of day (done or planned trainings, today's date of a new
-// training) read it here, so that a test can put them at any moment.
+// The current date and time as the whole application takes it: the system clock, or the one a test
+// sets. Everything that decides by the date or the time of day (played matches and done trainings,
+// the date a new training or match starts from, the years offered, the default backup name) reads
+// it here, so that a test can put the application at any moment.
 class Clock
 {
 public:

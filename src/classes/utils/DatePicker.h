@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <QDate>
 #include <QList>
 #include <QPointer>
@@ -45,7 +47,7 @@ public:
 
     // -1: no season, no marks. Any other id reads that season's match and training days once, now.
     // oggi is the day taken as today (the creation day), which is also the first preset date.
-    explicit DatePicker(int idStagione = -1, QWidget *parent = nullptr, const QDate &oggi = QDate::currentDate());
+    explicit DatePicker(int idStagione = -1, QWidget *parent = nullptr, const QDate &oggi = Clock::today());
 
     // The preset date, shown (dimmed) the next time the picker is shown. Month 1 to 12.
     void setDatum(int day, int month, int year);

@@ -1,5 +1,7 @@
 #include "DateUtility.h"
 
+#include "Clock.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -187,5 +189,5 @@ QDateTime DateUtility::strToDate(const QString &text, const QString &pattern)
             return QDateTime();
         return compose(year, month, day, hms->at(0), hms->at(1), hms->at(2));
     }
-    return QDateTime::currentDateTime();
+    return Clock::now();
 }

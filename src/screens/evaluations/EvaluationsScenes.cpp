@@ -1,5 +1,7 @@
 #include "EvaluationsScenes.h"
 
+#include "ValutazioneListaScreen.h"
+#include "ValutazioneScreen.h"
 #include "ValutazioneStrutturaScreen.h"
 #include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
@@ -11,9 +13,9 @@ void EvaluationsScenes::add(SceneTable &t)
     using Tipo = ValutazioneStrutturaScreen::Tipo;
     structures.add(1, 1, ValutazioneStrutturaScreen::factory(Tipo::Portiere)).setUp(1); // goalkeepers' structure
     structures.add(2, 2, ValutazioneStrutturaScreen::factory(Tipo::NonPortiere))
-        .setUp(2);                           // the other players' structure
-    structures.add<EmptyScreen>(3).setUp(3); // players to evaluate
-    t.scene(SceneNames::VALUTAZIONE, 1).add<EmptyScreen>(1).setUp(1);
+        .setUp(2);                                      // the other players' structure
+    structures.add<ValutazioneListaScreen>(3).setUp(3); // players to evaluate
+    t.scene(SceneNames::VALUTAZIONE, 1).add<ValutazioneScreen>(1).setUp(1);
     t.scene(SceneNames::VALUTAZIONECONDIVIDI, 1).add<EmptyScreen>(1).setUp(1);
     t.scene(SceneNames::VALUTAZIONEGLOBALE, 1).add<EmptyScreen>(1).setUp(1);
 }

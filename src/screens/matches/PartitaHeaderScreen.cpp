@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "DocumentClass.h"
-#include "OrologioPartite.h"
 #include "PartitaCreaRules.h"
 #include "Session.h"
 #include "SessionKeys.h"
@@ -12,6 +11,7 @@
 #include "entity/Stagione.h"
 #include "screens/EditorFrame.h"
 #include "styles/OrvaldaStyle.h"
+#include "utils/Clock.h"
 #include "utils/ComboUtility.h"
 #include "widgets/DateField.h"
 #include "widgets/PromptField.h"
@@ -237,7 +237,7 @@ void PartitaHeaderScreen::setUp(int)
             : std::nullopt;
     d.modified = false;
     is_par_in_casa = true;
-    const QDate oggi = OrologioPartite::adesso().date();
+    const QDate oggi = Clock::now().date();
     for (DateField *f : {campoData, campoGiorno, ritrovo_data_tf})
         f->setOggi(oggi);
 

@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "DocumentClass.h"
-#include "OrologioPartite.h"
 #include "PartitaLineGui.h"
 #include "Session.h"
 #include "SessionKeys.h"
@@ -14,6 +13,7 @@
 #include "tools/Popup_si_annulla.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/ListPanel.h"
+#include "utils/Clock.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -119,7 +119,7 @@ void PartiteScreen::refresh_list_partite()
     arrayPartite = DaoPartita::getAllPartite(id_stag);
     part_prev_touchl->removeListItems();
     part_next_touchl->removeListItems();
-    const QDateTime adesso = OrologioPartite::adesso();
+    const QDateTime adesso = Clock::now();
     m_giocate.clear();
     m_programmate.clear();
     for (int i = 0; i < int(arrayPartite.size()); ++i)

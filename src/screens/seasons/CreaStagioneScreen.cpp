@@ -13,6 +13,7 @@
 #include "tools/Popup_ok.h"
 #include "tools/popup_categoria.h"
 #include "widgets/TouchCombo.h"
+#include "utils/Clock.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -66,7 +67,7 @@ QList<int> CreaStagioneScreen::anniOfferti(const QDate &oggi)
 void CreaStagioneScreen::setUp(int)
 {
     anni_stagione_cb->clear();
-    for (int anno : anniOfferti(QDate::currentDate()))
+    for (int anno : anniOfferti(Clock::today()))
         anni_stagione_cb->addItem(Stagione(-1, anno, Symbols::CAT_CUSTOM, QString(), QString(), 0).getAnnoFull(), anno);
     anni_stagione_cb->setCurrentIndex(0);
 

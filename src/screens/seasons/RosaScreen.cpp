@@ -14,6 +14,7 @@
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
+#include "utils/Clock.h"
 #include "utils/ImgUtility.h"
 #include "widgets/SeasonHeading.h"
 
@@ -182,7 +183,7 @@ QList<QVariantMap> RosaScreen::righe(const Stagione &stagione)
 QList<QVariantMap> RosaScreen::copiaModello(const Stagione &modello, int idStagione)
 {
     QList<QVariantMap> result;
-    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDateTime adesso = Clock::now();
     for (const Giocatore &g : modello.getGiocatori()) {
         QVariantMap riga = RosaModel::rigaDi(g);
         riga.insert(RosaModel::FOTO_STR, ImgUtility::BmpDataToString(riga.value(RosaModel::FOTO_BMP).value<QImage>()));

@@ -43,7 +43,8 @@ void fill(QStandardItemModel *model, QList<QFileInfo> entries)
 QLabel *sectionLabel(const QString &text, QWidget *parent, const QRect &at)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #5b6776;"));
+    label->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
+                             .arg(OrvaldaStyle::cssColor(OrvaldaStyle::Color::TextMuted)));
     label->setGeometry(at);
     return label;
 }
@@ -74,7 +75,8 @@ PopupBrowser::PopupBrowser(const QString &title, int filesRows, QWidget *parent)
     pwd_tf->setObjectName(QStringLiteral("pwd_tf"));
     pwd_tf->setReadOnly(true);
     pwd_tf->setFocusPolicy(Qt::NoFocus);
-    pwd_tf->setStyleSheet(QStringLiteral("background: #e4eaf1; font-size: 18px;"));
+    pwd_tf->setStyleSheet(QStringLiteral("background: %1; font-size: 18px;")
+                              .arg(OrvaldaStyle::cssColor(OrvaldaStyle::Color::SurfaceAlt)));
     pwd_tf->setGeometry(left + 66, c.top() + 68, BrowserGrid::WIDTH - 66, 50);
 
     constexpr int FolderRows = 3;

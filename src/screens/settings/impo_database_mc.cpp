@@ -11,6 +11,7 @@
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupLayer.h"
 #include "tools/Popup_si_annulla.h"
+#include "utils/Clock.h"
 #include "utils/DbBackup.h"
 #include "utils/ErrorGuard.h"
 #include "utils/RestoreCopy.h"
@@ -25,13 +26,6 @@
 #include <memory>
 
 namespace {
-std::function<QDateTime()> g_clock;
-
-QDateTime now()
-{
-    return g_clock ? g_clock() : QDateTime::currentDateTime();
-}
-
 const QString MsgNotFoundToLoad = QStringLiteral("File di backup da caricare non trovato");
 const QString MsgFailed = QStringLiteral("Operazione fallita");
 const QString MsgUpgrade = QStringLiteral(
@@ -60,7 +54,8 @@ constexpr int TileLefts[] = {60, 620};
 void tileText(QWidget *parent, int tile, const QString &heading, const QString &text)
 {
     auto *title = new QLabel(heading, parent);
-    title->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold; color: #1b2430;"));
+    title->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold; color: %1;")
+                             .arg(OrvaldaStyle::cssColor(OrvaldaStyle::Color::Text)));
     title->setGeometry(TileLefts[tile] + 124, TileTop + 36, TileWidth - 150, 40);
     auto *line = new QLabel(text, parent);
     line->setProperty("role", QStringLiteral("muted"));
@@ -79,7 +74,8 @@ impo_database_mc::impo_database_mc(DocumentClass &window, QWidget *parent) : Imp
     versionHeading->setGeometry(60, 44, 600, 28);
     versione_tf = new QLabel(this);
     versione_tf->setObjectName(QStringLiteral("versione_tf"));
-    versione_tf->setStyleSheet(QStringLiteral("font-size: 44px; font-weight: bold; color: #1f5f9e;"));
+    versione_tf->setStyleSheet(QStringLiteral("font-size: 44px; font-weight: bold; color: %1;")
+                                   .arg(OrvaldaStyle::cssColor(OrvaldaStyle::Color::Primary)));
     versione_tf->setGeometry(60, 74, 800, 60);
     auto *line = new QLabel(QStringLiteral("I dati di Orvalda stanno in un unico database: salvane spesso una copia e "
                                            "conservala anche fuori dal dispositivo."),
@@ -107,11 +103,6 @@ impo_database_mc::impo_database_mc(DocumentClass &window, QWidget *parent) : Imp
         buttons[i]->setGeometry(TileLefts[i] + 32, TileTop + TileHeight - 32 - 60, TileWidth - 64, 60);
     }
     OrvaldaStyle::setVariant(salva_db_btn, OrvaldaStyle::Variant::Confirm);
-}
-
-void impo_database_mc::setClock(std::function<QDateTime()> clock)
-{
-    g_clock = std::move(clock);
 }
 
 QWidget *impo_database_mc::popups() const
@@ -144,9 +135,10 @@ void impo_database_mc::paintEvent(QPaintEvent *event)
                                        : OrvaldaStyle::color(OrvaldaStyle::Color::Primary);
         const QPointF c(icon.right() - 6, icon.bottom() - 14);
         p.setBrush(arrow);
-        p.setPen(QPen(Qt::white, 3));
+        p.setPen(QPen(OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark), 3));
         p.drawEllipse(c, 20, 20);
-        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(
+            QPen(OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const qreal dir = tile == 0 ? 1 : -1;
         p.drawLine(QPointF(c.x(), c.y() - 9 * dir), QPointF(c.x(), c.y() + 9 * dir));
         p.drawPolyline(QPolygonF{{c.x() - 7, c.y() + 2 * dir}, {c.x(), c.y() + 9 * dir}, {c.x() + 7, c.y() + 2 * dir}});
@@ -162,7 +154,7 @@ void impo_database_mc::salva_db_browser()
     browser->setGeometry(popups()->rect());
     pp_salva = browser;
     browser->setUp();
-    browser->nome_file_db_tf->setText(DbBackup::defaultName(now()));
+    browser->nome_file_db_tf->setText(DbBackup::defaultName(Clock::now()));
     connect(browser->salva_btn, &QPushButton::clicked, this,
             [this] { ErrorGuard::run("impo_database_mc::salva_db_checkname", [this] { salva_db_checkname(); }); });
 }

@@ -42,9 +42,6 @@ public:
     // Takes the file in: a fresh checked copy, migrated when asked, replaces the live database.
     void carica_db(const QString &file, bool migrate);
 
-    // The clock that names the default backup (tests set their own day).
-    static void setClock(std::function<QDateTime()> clock);
-
     QPushButton *salva_db_btn;
     QPushButton *carica_db_btn;
     QLabel *versione_tf;

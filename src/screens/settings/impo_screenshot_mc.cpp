@@ -43,8 +43,9 @@ impo_screenshot_mc::impo_screenshot_mc(DocumentClass &window, QWidget *parent) :
     back_slider_screenshot_qty->setObjectName(QStringLiteral("back_slider_screenshot_qty"));
     back_slider_screenshot_qty->setGeometry(36, 140, 900, 110);
     back_slider_screenshot_qty->setStyleSheet(
-        QStringLiteral("#back_slider_screenshot_qty { background: #f4f7fa; border: 1px solid #e4eaf1; "
-                       "border-radius: 14px; }"));
+        QStringLiteral("#back_slider_screenshot_qty { background: %1; border: 1px solid %2; border-radius: 14px; }")
+            .arg(OrvaldaStyle::cssColor(OrvaldaStyle::Color::Stage),
+                 OrvaldaStyle::cssColor(OrvaldaStyle::Color::SurfaceAlt)));
     const int track = TrackInFrame.x();
     const struct
     {
@@ -86,7 +87,8 @@ impo_screenshot_mc::impo_screenshot_mc(DocumentClass &window, QWidget *parent) :
         auto *caption = new QLabel(this);
         caption->setObjectName(QStringLiteral("caption_") + names.at(i));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        caption->setStyleSheet(QStringLiteral("font-size: 14px; color: #5b6776;"));
+        caption->setStyleSheet(
+            QStringLiteral("font-size: 14px; color: %1;").arg(OrvaldaStyle::cssColor(OrvaldaStyle::Color::TextMuted)));
         caption->setGeometry(x - 2, y + ThumbHeight + 4, ThumbWidth + 4, 22);
         caption->setText(QFontMetrics(OrvaldaStyle::sansFont(14))
                              .elidedText(SampleArt::title(names.at(i)), Qt::ElideRight, ThumbWidth + 4));
@@ -122,7 +124,7 @@ void impo_screenshot_mc::setUp()
         screenshot_qty_slider = new HorizontalSlider(sliderLen, QLatin1String(HorizontalSlider::KNOB_RECTANGLE),
                                                      KNOB_SIZE, back_slider_screenshot_qty);
         screenshot_qty_slider->setObjectName(QStringLiteral("screenshot_qty_slider"));
-        screenshot_qty_slider->changeKnobColor(QColor(0xCC0000));
+        screenshot_qty_slider->changeKnobColor(OrvaldaStyle::color(OrvaldaStyle::Color::Danger));
         screenshot_qty_slider->placeTrackAt(TrackInFrame);
         screenshot_qty_slider->show();
     }

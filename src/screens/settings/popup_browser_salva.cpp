@@ -17,7 +17,8 @@ popup_browser_salva::popup_browser_salva(QWidget *parent)
     const int top = belowFiles() + 14;
 
     auto *label = new QLabel(QStringLiteral("Nome del file"), this);
-    label->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #5b6776;"));
+    label->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
+                             .arg(OrvaldaStyle::cssColor(OrvaldaStyle::Color::TextMuted)));
     label->setGeometry(left, top, 160, 50);
     nome_file_db_tf = new QLineEdit(this);
     nome_file_db_tf->setObjectName(QStringLiteral("nome_file_db_tf"));

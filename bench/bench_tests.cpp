@@ -1,0 +1,143 @@
+// Prints how long the measurement entry takes for a squad of 40: the save of one kind's 40 measures
+// of a session (one transaction: read, delete, 40 inserts, commit), each run beside the floor of the
+// same file in the same run: one commit of a transaction that changes a single row, which pays the
+// file's one sync as the save does. A commit of a transaction that writes nothing is printed too,
+// for scale. Then the entry screen's set-up and first drawing with the 40 rows.
+// Run: build/bench/bench_tests [runs]   (on the offscreen platform unless one is set)
+#include "App.h"
+#include "BenchSupport.h"
+#include "Database.h"
+#include "DocumentClass.h"
+#include "OrvaldaApplication.h"
+#include "Session.h"
+#include "Statement.h"
+#include "Version.h"
+#include "dao/DaoGiocatore.h"
+#include "dao/DaoStagione.h"
+#include "dao/DaoTest.h"
+#include "screens/tests/TestInserisciScreen.h"
+
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Players = 40;
+constexpr double TargetRatio = 3.0;
+constexpr double TargetShowMs = 100.0;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OrvaldaApplication app(argc, argv);
+    const int runs = argc >= 2 ? qMax(1, atoi(argv[1])) : 50;
+
+    QTemporaryDir dir;
+    BenchPlatform platform(dir.path());
+    Platform::setInstance(&platform);
+    App::resetDbFile();
+    if (Version::prepareDatabase() != 0) {
+        std::fprintf(stderr, "database not ready\n");
+        return 1;
+    }
+    const auto stagione = DaoStagione::insertStagione(5, QString(), 2024, QStringLiteral("Bench"), 2);
+    for (int i = 0; i < Players; ++i) {
+        const QVariantMap row{{QStringLiteral("Nome"), QStringLiteral("Giocatore")},
+                              {QStringLiteral("Cognome"), QStringLiteral("Cognome%1").arg(i, 2, 10, QLatin1Char('0'))},
+                              {QStringLiteral("Anno"), 2008},
+                              {QStringLiteral("Ruolo"), QStringLiteral("Centrale")},
+                              {QStringLiteral("Telefono"), QString()},
+                              {QStringLiteral("Attivo"), 1},
+                              {QStringLiteral("FotoStr"), QString()}};
+        if (DaoGiocatore::insert_giocatore(stagione->getId(), row, QDateTime::currentDateTime()) < 0) {
+            std::fprintf(stderr, "player not stored\n");
+            return 1;
+        }
+    }
+    const Stagione season = *DaoStagione::getStagioneById(stagione->getId());
+    Test test = *DaoTest::getTestByIdStagione(season.getId());
+    const int idSessione = test.add_sessione(QStringLiteral("Sessione 1"));
+    // Speed measures stored already: the save of aerobic power merges into rows that exist.
+    QMap<int, double> vel, pa;
+    for (int i = 0; i < Players; ++i) {
+        vel.insert(season.getGiocatori().at(i).getId(), 3.5 + i / 100.0);
+        pa.insert(season.getGiocatori().at(i).getId(), 1000 + i);
+    }
+    DaoTest::save_voti(idSessione, QStringLiteral("VEL"), vel);
+
+    Database &db = App::getConnection();
+    db.exec(QStringLiteral("CREATE TABLE bench_floor (n INTEGER)"));
+    db.exec(QStringLiteral("INSERT INTO bench_floor VALUES (0)"));
+    std::vector<double> saves, floors, empties;
+    QElapsedTimer clock;
+    for (int i = 0; i < runs; ++i) {
+        for (auto it = pa.begin(); it != pa.end(); ++it)
+            it.value() += 1; // a different value each run, so every row really changes
+        clock.start();
+        const bool saved = test.set_and_save_voti(idSessione, QStringLiteral("PA"), pa) == 0;
+        saves.push_back(clock.nsecsElapsed() / 1e6);
+        if (!saved || test.get_sessioni().first().conteggi[2] != Players) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+        clock.start();
+        db.exec(QStringLiteral("BEGIN; UPDATE bench_floor SET n = n + 1; COMMIT;"));
+        floors.push_back(clock.nsecsElapsed() / 1e6);
+        clock.start();
+        db.exec(QStringLiteral("BEGIN; COMMIT;"));
+        empties.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    App::getSession().set(QStringLiteral("cur_stagione"), QVariant::fromValue(season));
+    App::getSession().set(QStringLiteral("test"), QVariant::fromValue(test));
+    App::getSession().set(QStringLiteral("ses_prova"),
+                          QVariantList{idSessione, QStringLiteral("Sessione 1"), QStringLiteral("PA")});
+    DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
+    window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<double> shown;
+    for (int i = 0; i < qMin(runs, 30) + 1; ++i) {
+        window.showPosition(QStringLiteral("home"), 1);
+        QCoreApplication::processEvents();
+        clock.start();
+        window.showPosition(QStringLiteral("test_inserisci"), 1);
+        const QPixmap frame = window.stage()->grab();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        const auto *entry = window.screen<TestInserisciScreen>();
+        if (!entry || entry->righe().size() != Players || frame.isNull()) {
+            std::fprintf(stderr, "the entry did not open on the squad\n");
+            return 1;
+        }
+        if (i > 0) // the first run also loads fonts and styles once for the whole process
+            shown.push_back(ms);
+    }
+
+    std::printf("squad of %d players, %d runs\n", Players, runs);
+    report("save of 40 measures (one transaction)", saves);
+    report("floor: commit of a one-row change", floors);
+    report("for scale: commit of an empty transaction", empties);
+    report("entry screen set up and drawn", shown);
+    const double ratio = median(saves) / qMax(1e-9, median(floors));
+    std::printf("save / one-row commit (medians): %.2fx  target %.1fx  %s\n", ratio, TargetRatio,
+                ratio <= TargetRatio ? "ok" : "missed");
+    std::printf("entry screen (median): %.1f ms  target %.0f ms  %s\n", median(shown), TargetShowMs,
+                median(shown) <= TargetShowMs ? "ok" : "missed");
+    window.close();
+    Platform::setInstance(nullptr);
+    App::resetDbFile();
+    return 0;
+}
