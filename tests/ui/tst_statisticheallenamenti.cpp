@@ -259,7 +259,7 @@ private slots:
         if (out.isEmpty())
             QSKIP("ORVALDA_GRABS names no folder");
         QDir().mkpath(out);
-        const QString lungo = QStringLiteral("Centro Sportivo Comunale Giovanni Battista Fontanarosa Nord");
+        const QString lungo = QStringLiteral("Centro Sportivo Comunale Giovanni Battista Fontanarosa Nord Est");
         QVERIFY(lungo.size() >= 60);
         StatisticsFixture::addSeason(2, QStringLiteral("Associazione Sportiva Dilettantistica Polisportiva Orvalda"));
         StatisticsFixture::addTrainings(60, lungo);

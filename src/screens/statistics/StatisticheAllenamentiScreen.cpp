@@ -90,8 +90,8 @@ StatisticheAllenamentiScreen::StatisticheAllenamentiScreen(DocumentClass &window
     stat_allen_to =
         addDateField(QStringLiteral("stat_allen_to"), QStringLiteral("Al"), QRect(SideX, Table.y() + 90, SideW, 80));
     ordering_selector_allen = new ordinamento_324(QStringLiteral("ordering_selector_allen"), piece);
-    ordering_selector_allen->setGeometry(SideX, Table.y() + 186, SideW, 80);
-    addPager(QRect(SideX, Table.y() + 282, SideW, 40));
+    ordering_selector_allen->setGeometry(SideX, Table.y() + 180, SideW, 86);
+    addPager(QRect(SideX, Table.y() + 278, SideW, 44));
 
     const int top = Table.y() + 336;
     presenze_medie_tf =

@@ -76,19 +76,19 @@ StatistichePartitaScreen::StatistichePartitaScreen(DocumentClass &window)
     stat_par_to =
         addDateField(QStringLiteral("stat_par_to"), QStringLiteral("Al"), QRect(SideX, Table.y() + 90, SideW, 80));
     stat_par_tipo_partita_switcher = new stati_switch_325(QStringLiteral("stat_par_tipo_partita_switcher"), piece);
-    stat_par_tipo_partita_switcher->setGeometry(SideX, Table.y() + 180, SideW, 80);
+    stat_par_tipo_partita_switcher->setGeometry(SideX, Table.y() + 178, SideW, 86);
     ordering_selector_par = new ordinamento_324(QStringLiteral("ordering_selector_par"), piece);
-    ordering_selector_par->setGeometry(SideX, Table.y() + 270, SideW, 80);
-    addPager(QRect(SideX, Table.y() + 360, SideW, 40));
+    ordering_selector_par->setGeometry(SideX, Table.y() + 268, SideW, 86);
+    addPager(QRect(SideX, Table.y() + 362, SideW, 44));
 
-    const int top = Table.y() + 410;
+    const int top = Table.y() + 414;
     const QList<std::pair<QString, QString>> figures = {{"gol_fatti_tf", "Gol fatti"}, {"gol_subiti_tf", "Gol subiti"},
                                                         {"vittorie_tf", "Vittorie"},   {"pareggi_tf", "Pareggi"},
                                                         {"sconfitte_tf", "Sconfitte"}, {"gialli_tf", "Gialli"},
                                                         {"rossi_tf", "Rossi"}};
     QList<QLabel *> made;
     for (int i = 0; i < figures.size(); ++i)
-        made.append(addFigure(figures.at(i).first, figures.at(i).second, QRect(SideX, top + 29 * i, SideW, 29)));
+        made.append(addFigure(figures.at(i).first, figures.at(i).second, QRect(SideX, top + 29 * i, SideW, 28)));
     gol_fatti_tf = made.at(0);
     gol_subiti_tf = made.at(1);
     vittorie_tf = made.at(2);

@@ -89,6 +89,8 @@ void StatisticsPage::addPager(const QRect &where)
     pag_next_btn = new QPushButton(QStringLiteral("\u25B6"), piece);
     pag_next_btn->setObjectName(QStringLiteral("pag_next_btn"));
     pag_next_btn->setGeometry(where.right() + 1 - h, where.y(), h, h);
+    for (QPushButton *b : {pag_prev_btn, pag_next_btn})
+        b->setStyleSheet(QStringLiteral("padding: 0px; font-size: 20px;"));
     const int inner = where.width() - 2 * h;
     const int third = inner / 3;
     auto text = [&](const QString &name, const QString &value, int x, int w) {
