@@ -127,9 +127,9 @@ private slots:
         // Everything of the page lies inside the stage.
         for (QWidget *w : screen()->findChildren<QWidget *>()) {
             if (w->isVisible())
-                QVERIFY2(QRect(0, 0, 1280, 800).contains(w->geometry().translated(w->mapTo(screen(), QPoint()) -
-                                                                                   w->pos())),
-                         qPrintable(w->objectName()));
+                QVERIFY2(
+                    QRect(0, 0, 1280, 800).contains(w->geometry().translated(w->mapTo(screen(), QPoint()) - w->pos())),
+                    qPrintable(w->objectName()));
         }
         f.grab(grab);
     }
@@ -142,22 +142,29 @@ private slots:
         QTest::addColumn<QStringList>("pressed");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("written");
-        QTest::newRow("digits and a trailing comma")
-            << 2 << "vel_min_tf" << "" << QStringList{"C1", "C2", "C_virgola"} << "12," << "12";
-        QTest::newRow("all deleted") << 2 << "vel_max_tf" << "4,6"
-                                     << QStringList{"C_cancella", "C_cancella", "C_cancella", "C_cancella"} << ""
+        QTest::newRow("digits and a trailing comma") << 2 << "vel_min_tf"
+                                                     << "" << QStringList{"C1", "C2", "C_virgola"} << "12,"
+                                                     << "12";
+        QTest::newRow("all deleted") << 2 << "vel_max_tf"
+                                     << "4,6" << QStringList{"C_cancella", "C_cancella", "C_cancella", "C_cancella"}
+                                     << ""
                                      << "0";
-        QTest::newRow("seven characters at most")
-            << 2 << "vel_min_tf" << "3,25" << QStringList{"C1", "C2", "C3", "C4"} << "3,25123" << "3,25123";
+        QTest::newRow("seven characters at most") << 2 << "vel_min_tf"
+                                                  << "3,25" << QStringList{"C1", "C2", "C3", "C4"} << "3,25123"
+                                                  << "3,25123";
         QTest::newRow("one comma until it is deleted")
-            << 5 << "for_min_tf" << "3,5"
-            << QStringList{"C_virgola", "C_cancella", "C_cancella", "C_virgola", "C_virgola", "C7"} << "3,7" << "3,7";
-        QTest::newRow("a comma first gets a zero")
-            << 3 << "rv_min_tf" << "" << QStringList{"C_virgola", "C5"} << "0,5" << "0,5";
-        QTest::newRow("no comma on PA") << 4 << "pa_min_tf" << "1000" << QStringList{"C_virgola", "C5"} << "10005"
+            << 5 << "for_min_tf"
+            << "3,5" << QStringList{"C_virgola", "C_cancella", "C_cancella", "C_virgola", "C_virgola", "C7"} << "3,7"
+            << "3,7";
+        QTest::newRow("a comma first gets a zero") << 3 << "rv_min_tf"
+                                                   << "" << QStringList{"C_virgola", "C5"} << "0,5"
+                                                   << "0,5";
+        QTest::newRow("no comma on PA") << 4 << "pa_min_tf"
+                                        << "1000" << QStringList{"C_virgola", "C5"} << "10005"
                                         << "10005";
-        QTest::newRow("no comma on the repetitions")
-            << 3 << "rv_ripet_tf" << "6" << QStringList{"C_virgola", "C2"} << "62" << "62";
+        QTest::newRow("no comma on the repetitions") << 3 << "rv_ripet_tf"
+                                                     << "6" << QStringList{"C_virgola", "C2"} << "62"
+                                                     << "62";
     }
     void keysTypeTheField()
     {
@@ -176,8 +183,7 @@ private slots:
         QCOMPARE(keypad()->display_tf->text(), start);
         keys(pressed);
         QCOMPARE(keypad()->display_tf->text(), display);
-        if (QTest::currentDataTag() == QByteArray("one comma until it is deleted"))
-            f.grab(QStringLiteral("test_parametri_tastierino"));
+        f.grab(QStringLiteral("test_parametri_tastierino_") + QString::fromLatin1(QTest::currentDataTag()).left(12));
         f.tap(keypad()->ok_btn);
         QVERIFY(!keypad());
         QCOMPARE(field(fieldName)->text(), written);
@@ -211,15 +217,14 @@ private slots:
                              << QVariantList{40, 3.2, 5.0, 10.0, 6, 18.0, 26.0, 360, 1000, 1500, 5, 9.0, 12.0};
         QTest::newRow("RV 7.5 metres") << 3 << 3 << QStringList{"rv_ripet_tf=8", "rv_min_tf=20,5"}
                                        << QVariantList{30, 3.5, 4.6, 7.5, 8, 20.5, 26.0, 360, 1000, 1500, 5, 9.0, 12.0};
-        QTest::newRow("PA, min above max") << 4 << 5 << QStringList{"pa_min_tf=1600", "pa_max_tf=900"}
-                                           << QVariantList{30, 3.5, 4.6, 10.0, 6, 18.0, 26.0, 600, 1600, 900, 5, 9.0,
-                                                           12.0};
-        QTest::newRow("FOR, equal bounds") << 5 << 3 << QStringList{"for_min_tf=10", "for_max_tf=10"}
-                                           << QVariantList{30, 3.5, 4.6, 10.0, 6, 18.0, 26.0, 360, 1000, 1500, 3, 10.0,
-                                                           10.0};
-        QTest::newRow("VEL at the left end") << 2 << 0 << QStringList{}
-                                             << QVariantList{0, 3.5, 4.6, 10.0, 6, 18.0, 26.0, 360, 1000, 1500, 5, 9.0,
-                                                             12.0};
+        QTest::newRow("PA, min above max")
+            << 4 << 5 << QStringList{"pa_min_tf=1600", "pa_max_tf=900"}
+            << QVariantList{30, 3.5, 4.6, 10.0, 6, 18.0, 26.0, 600, 1600, 900, 5, 9.0, 12.0};
+        QTest::newRow("FOR, equal bounds")
+            << 5 << 3 << QStringList{"for_min_tf=10", "for_max_tf=10"}
+            << QVariantList{30, 3.5, 4.6, 10.0, 6, 18.0, 26.0, 360, 1000, 1500, 3, 10.0, 10.0};
+        QTest::newRow("VEL at the left end")
+            << 2 << 0 << QStringList{} << QVariantList{0, 3.5, 4.6, 10.0, 6, 18.0, 26.0, 360, 1000, 1500, 5, 9.0, 12.0};
     }
     void savesWriteTheRecord()
     {

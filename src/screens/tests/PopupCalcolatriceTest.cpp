@@ -56,8 +56,8 @@ PopupCalcolatriceTest::PopupCalcolatriceTest(QWidget *parent) : QWidget(parent),
     for (int d = 0; d <= 9; ++d)
         tasti_cifra.append(OrvaldaStyle::button(QStringLiteral("C%1").arg(d), QString::number(d),
                                                 OrvaldaStyle::Variant::Option, m_sfondo));
-    C_virgola = OrvaldaStyle::button(QStringLiteral("C_virgola"), QString(Virgola), OrvaldaStyle::Variant::Option,
-                                     m_sfondo);
+    C_virgola =
+        OrvaldaStyle::button(QStringLiteral("C_virgola"), QString(Virgola), OrvaldaStyle::Variant::Option, m_sfondo);
     C_cancella = OrvaldaStyle::button(QStringLiteral("C_cancella"), QString(), OrvaldaStyle::Variant::Option, m_sfondo);
     C_cancella->setIcon(iconaCancella());
     C_cancella->setIconSize(QSize(48, 33));
@@ -81,7 +81,8 @@ PopupCalcolatriceTest::PopupCalcolatriceTest(QWidget *parent) : QWidget(parent),
     annulla_btn = OrvaldaStyle::button(QStringLiteral("annulla_btn"), QStringLiteral("Annulla"),
                                        OrvaldaStyle::Variant::Neutral, strip);
     annulla_btn->setGeometry(Pad, (StripHeight - ButtonHeight) / 2, half, ButtonHeight);
-    ok_btn = OrvaldaStyle::button(QStringLiteral("ok_btn"), QStringLiteral("OK"), OrvaldaStyle::Variant::Confirm, strip);
+    ok_btn =
+        OrvaldaStyle::button(QStringLiteral("ok_btn"), QStringLiteral("OK"), OrvaldaStyle::Variant::Confirm, strip);
     ok_btn->setGeometry(Pad + half + 20, (StripHeight - ButtonHeight) / 2, half, ButtonHeight);
     connect(ok_btn, &QPushButton::clicked, this,
             [this] { ErrorGuard::run("PopupCalcolatriceTest::ok_calc", [&] { ok_calc(); }); });

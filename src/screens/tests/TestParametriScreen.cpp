@@ -287,10 +287,8 @@ void TestParametriScreen::select(QAbstractButton *area, bool commaAllowed)
     auto *field = area->findChild<QLabel *>(name);
     if (!field)
         return;
-    if (!calcTest) {
+    if (!calcTest)
         calcTest = new PopupCalcolatriceTest;
-        calcTest->setObjectName(QStringLiteral("calcTest"));
-    }
     calcTest->configure(field, commaAllowed);
     calcTest->apri(doc().popupLayer());
 }

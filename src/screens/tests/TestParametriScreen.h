@@ -18,8 +18,7 @@ class TestParametriScreen : public Screen
 {
     Q_OBJECT
 public:
-    static inline const QString SALVATA =
-        QStringLiteral("La configurazione della prova è stata salvata correttamente");
+    static inline const QString SALVATA = QStringLiteral("La configurazione della prova è stata salvata correttamente");
     static inline const QString ERRORE_IMPREVISTO = QStringLiteral("Errore imprevisto");
     static constexpr int TRACK_WIDTH = 1000;
 
