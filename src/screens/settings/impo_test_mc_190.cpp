@@ -46,8 +46,8 @@ impo_test_mc_190::impo_test_mc_190(DocumentClass &window, QWidget *parent) : Imp
 {
     setObjectName(QStringLiteral("impo_test_mc"));
     addHeading(this, QStringLiteral("Voti dei test"),
-               QStringLiteral("Ogni voto dei test fisici resta tra il voto minimo e il voto massimo scelti qui."),
-               FormLeft, Top + 70, FormWidth);
+               QStringLiteral("Ogni voto dei test fisici resta tra il voto minimo e il voto massimo."), FormLeft,
+               Top + 70, FormWidth);
 
     fieldLabel(QStringLiteral("Voto minimo"), this, FormLeft, Top + 200);
     test_voto_min_tf = voteField("test_voto_min_tf", this, FormLeft, Top + 234);

@@ -16,7 +16,7 @@ class popup_0_10 : public QWidget
     Q_OBJECT
 public:
     static constexpr int CARD_WIDTH = 640;
-    static constexpr int CARD_HEIGHT = 410;
+    static constexpr int CARD_HEIGHT = 370;
 
     explicit popup_0_10(QWidget *parent = nullptr);
 
