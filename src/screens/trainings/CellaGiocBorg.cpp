@@ -37,8 +37,7 @@ CellaGiocBorg::CellaGiocBorg(int idGiocatore, const QString &nome, int voto, QWi
     nome_tf->setGeometry(Gap + Padding, Gap + 4, w - 2 * Gap - 3 * Padding - Badge, h - 2 * Gap - 8);
     nome_tf->setText(nome);
 
-    for (QWidget *part :
-         {static_cast<QWidget *>(back_mc), static_cast<QWidget *>(voto_borg), static_cast<QWidget *>(nome_tf)})
+    for (QWidget *part : std::initializer_list<QWidget *>{back_mc, voto_borg, nome_tf})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     set_voto_borg(voto);
 }
