@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "DocumentClass.h"
 #include "Version.h"
+#include "screens/boards/BoardCover.h"
 #include "screens/boards/BoardLoader.h"
 #include "screens/boards/BoardMainScreen.h"
 #include "screens/boards/LavagnaScreen.h"
