@@ -67,20 +67,6 @@ StatisticheAllenamentiScreen::StatisticheAllenamentiScreen(DocumentClass &window
                               QStringLiteral("change"), QStringLiteral("layout_statistiche3")})
 {
     QWidget *piece = layoutPiece();
-    stati_alle = new ReportTable(
-        QStringLiteral("stati_alle"), columns(PHASES), Rows,
-        [](int row, int column) { return QStringLiteral("stati_alle%1.%2").arg(row + 1).arg(fieldOf(column)); }, piece);
-    stati_princ_alle = new ReportTable(
-        QStringLiteral("stati_princ_alle"), columns(PHASES_PRINC), Rows,
-        [](int row, int column) { return QStringLiteral("stati_princ_alle%1.%2").arg(row + 1).arg(fieldOf(column)); },
-        piece);
-    for (ReportTable *t : {stati_alle, stati_princ_alle}) {
-        t->setGeometry(Table);
-        t->setRows(Rows);
-        t->setMaxTextPx(16);
-    }
-    stati_princ_alle->hide();
-
     ord_data_allen_btn = addSortHead(QStringLiteral("ord_data_allen_btn"), titles().at(1));
     ord_luogo_allen_btn = addSortHead(QStringLiteral("ord_luogo_allen_btn"), titles().at(3));
     ord_presenti_allen_btn = addSortHead(QStringLiteral("ord_presenti_allen_btn"), titles().at(5));
@@ -101,7 +87,22 @@ StatisticheAllenamentiScreen::StatisticheAllenamentiScreen(DocumentClass &window
     for (int f = 1; f <= PHASES; ++f)
         faseperc_tf.append(addFigure(QStringLiteral("fase%1perc_tf").arg(f), QStringLiteral("Fase %1 (%)").arg(f),
                                      QRect(SideX, top + 28 + 28 * f, SideW, 28)));
-    placeHeads();
+}
+
+// Only the table of the season's level is made: a visit shows one of them.
+ReportTable *StatisticheAllenamentiScreen::makeTable(bool beginners)
+{
+    const QString row = beginners ? QStringLiteral("stati_princ_alle") : QStringLiteral("stati_alle");
+    auto *t = new ReportTable(
+        row, columns(beginners ? PHASES_PRINC : PHASES), Rows,
+        [row](int r, int column) { return QStringLiteral("%1%2.%3").arg(row).arg(r + 1).arg(fieldOf(column)); },
+        layoutPiece());
+    t->setGeometry(Table);
+    t->setRows(Rows);
+    t->setMaxTextPx(16);
+    t->setTemplate(look());
+    t->show();
+    return t;
 }
 
 bool StatisticheAllenamentiScreen::princ() const
@@ -117,7 +118,7 @@ ReportTable *StatisticheAllenamentiScreen::table() const
 // The sort buttons over the heads of date, place and players present of the table shown.
 void StatisticheAllenamentiScreen::placeHeads()
 {
-    const int phases = table() == stati_alle ? PHASES : PHASES_PRINC;
+    const int phases = princ() ? PHASES_PRINC : PHASES;
     int total = phases * phaseStretch(phases);
     for (int s : stretches())
         total += s;
@@ -143,8 +144,10 @@ void StatisticheAllenamentiScreen::fillStatistics(int position)
     m_rows.clear();
     m_glob.clear();
     ordering_selector_allen->gotoFrame(ordinamento_324::frameOf(ordinamento_324::DESC));
-    stati_alle->setVisible(!princ());
-    stati_princ_alle->setVisible(princ());
+    if (princ() && !stati_princ_alle)
+        stati_princ_alle = makeTable(true);
+    else if (!princ() && !stati_alle)
+        stati_alle = makeTable(false);
     for (int f = PHASES_PRINC; f < PHASES; ++f) {
         faseperc_tf.at(f)->setVisible(!princ());
         if (QWidget *caption = layoutPiece()->findChild<QLabel *>(faseperc_tf.at(f)->objectName() + "_caption"))
@@ -244,7 +247,9 @@ void StatisticheAllenamentiScreen::cambia_ordinamento_allenam()
 void StatisticheAllenamentiScreen::ricolloca_stat_allen()
 {
     ReportTable *t = table();
-    const int phases = t == stati_alle ? PHASES : PHASES_PRINC;
+    if (!t)
+        return;
+    const int phases = princ() ? PHASES_PRINC : PHASES;
     const QList<StatAllenamento> shown = pageOf(m_rows, page());
     for (int k = 0; k < Rows; ++k) {
         if (k >= shown.size()) {
@@ -274,7 +279,9 @@ void StatisticheAllenamentiScreen::ricolloca_stat_allen_glob()
 void StatisticheAllenamentiScreen::templatePagina(int look)
 {
     const ReportLook &l = ReportLook::of(look);
-    stati_alle->setTemplate(look);
-    stati_princ_alle->setTemplate(look);
+    for (ReportTable *t : {stati_alle, stati_princ_alle}) {
+        if (t)
+            t->setTemplate(look);
+    }
     ordering_selector_allen->setInk(l.muted);
 }

@@ -30,8 +30,9 @@ public:
     DateField *stat_allen_from;
     DateField *stat_allen_to;
     ordinamento_324 *ordering_selector_allen;
-    ReportTable *stati_alle;       // seven phases
-    ReportTable *stati_princ_alle; // five phases
+    // The table of the season's level, made at entry: seven phases, or five for beginners.
+    ReportTable *stati_alle = nullptr;
+    ReportTable *stati_princ_alle = nullptr;
     pulsante_statisti *ord_data_allen_btn;
     pulsante_statisti *ord_luogo_allen_btn;
     pulsante_statisti *ord_presenti_allen_btn;
@@ -70,6 +71,7 @@ protected:
 
 private:
     bool princ() const;
+    ReportTable *makeTable(bool beginners);
     void sortBy(pulsante_statisti *button, const QString &key);
     bool queryRows(const QString &key, QList<DaoStatistiche::StatAllenamento> &rows);
     void placeHeads();

@@ -169,11 +169,12 @@ void StatisticsPage::placeSortHead(pulsante_statisti *button, const QRect &box, 
     const qsizetype i = m_sortButtons.indexOf(button);
     button->setGeometry(box);
     button->setTextPx(px);
-    button->raise();
     if (i >= 0 && i < m_marks.size()) {
         m_marks.at(i)->setGeometry(box);
         m_marks.at(i)->setProperty("px", px);
+        m_marks.at(i)->raise();
     }
+    button->raise();
     styleMarks();
 }
 
