@@ -7,22 +7,25 @@
 #include <QPushButton>
 
 namespace {
-constexpr int Arrow = 44;
+constexpr int Arrow = 48;
 }
 
 attiva_avversari_282::attiva_avversari_282(const QString &name, const QString &team, QWidget *parent) : QWidget(parent)
 {
     setObjectName(name);
-    resize(150, 52);
+    resize(150, 56);
     m_team = new QLabel(team, this);
     m_team->setProperty("role", QStringLiteral("section"));
+    m_team->setStyleSheet(QStringLiteral("font-size: 18px;"));
     m_state = new QLabel(this);
     m_state->setProperty("role", QStringLiteral("muted"));
+    m_state->setStyleSheet(QStringLiteral("font-size: 16px;"));
     next_avversari = OrvaldaStyle::button(QStringLiteral("next_avversari"), QStringLiteral("▶"),
                                           OrvaldaStyle::Variant::Confirm, this);
     prev_avversari = OrvaldaStyle::button(QStringLiteral("prev_avversari"), QStringLiteral("◀"),
                                           OrvaldaStyle::Variant::Neutral, this);
     for (QPushButton *b : {next_avversari, prev_avversari}) {
+        b->setStyleSheet(QStringLiteral("padding: 0; font-size: 20px;"));
         connect(b, &QPushButton::clicked, this, [this] {
             setLook(m_look == 1 ? 2 : 1);
             emit toggled();

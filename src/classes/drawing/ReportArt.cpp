@@ -144,7 +144,7 @@ void ReportArt::smallPitch(QPainter &p, const QRectF &r)
     p.drawEllipse(field.center(), 3, 3);
     p.setBrush(Qt::NoBrush);
     // The areas: a quarter circle from each post joined by a straight line.
-    const qreal area = field.height() * 0.34, post = field.height() * 0.06;
+    const qreal area = field.height() * 0.24, post = field.height() * 0.05;
     const qreal cy = field.center().y();
     for (const bool left : {true, false}) {
         const qreal gx = left ? field.left() : field.right();

@@ -30,7 +30,7 @@ const QRect Pitch(EditorFrame::CONTENT.topLeft(), QSize(campoegiocatori_284::WID
 constexpr int ColumnGap = 20;
 const int ColumnX = Pitch.right() + 1 + ColumnGap;
 const int ColumnW = EditorFrame::CONTENT.right() + 1 - ColumnX;
-constexpr int ControlH = 52;
+constexpr int ControlH = 56;
 constexpr int NumberW = 62;
 
 // The label of a band above the starting rows or the bench.
@@ -42,8 +42,9 @@ QLabel *banda(const QString &text, QWidget *parent, int y, int width)
     return label;
 }
 
-QString elide(const QPushButton *b, const QString &text)
+QString elide(QPushButton *b, const QString &text)
 {
+    b->ensurePolished();
     return b->fontMetrics().elidedText(text, Qt::ElideRight, b->width() - 24);
 }
 
@@ -101,6 +102,9 @@ void PartitaFormazioneScreen::costruisciTabella(int righe)
     delete convocati_mc;
     convocati_mc = new QWidget;
     convocati_mc->setObjectName(QStringLiteral("convocati%1_mc").arg(m_n));
+    // Long names need the room: a smaller, left-aligned name than the picker tiles'.
+    convocati_mc->setStyleSheet(QStringLiteral("QPushButton#nome_tf { font-size: 19px; text-align: left; padding: 0 "
+                                               "10px; } QPushButton#maglia_tf { padding: 0; font-size: 21px; }"));
     const int width = ColumnW - Pane_formazione->scrollBarWidth();
     int y = 0;
     for (int r = 0; r < righe; ++r) {
@@ -116,6 +120,7 @@ void PartitaFormazioneScreen::costruisciTabella(int righe)
             OrvaldaStyle::button(QStringLiteral("maglia_tf"), QString(),
                                  r < m_n ? OrvaldaStyle::Variant::Danger : OrvaldaStyle::Variant::Neutral, riga);
         rc.magliatf->setGeometry(4, 3, NumberW, ROW_HEIGHT - 6);
+        rc.magliatf->setFont(OrvaldaStyle::sansFont(21, true));
         rc.convocatotf =
             OrvaldaStyle::button(QStringLiteral("nome_tf"), QString(), OrvaldaStyle::Variant::Option, riga);
         rc.convocatotf->setGeometry(NumberW + 10, 3, width - NumberW - 14, ROW_HEIGHT - 6);

@@ -24,7 +24,7 @@ class PartitaFormazioneScreen : public EditorTab
 {
     Q_OBJECT
 public:
-    static constexpr int ROW_HEIGHT = 46;
+    static constexpr int ROW_HEIGHT = 54;
     static constexpr int BAND_HEIGHT = 30;
 
     explicit PartitaFormazioneScreen(DocumentClass &window);

@@ -19,7 +19,7 @@ popup_cambionumero::popup_cambionumero(QWidget *container)
     numero_tf = new QLabel(c);
     numero_tf->setObjectName(QStringLiteral("numero_tf"));
     numero_tf->setAlignment(Qt::AlignCenter);
-    numero_tf->setFont(OrvaldaStyle::sansFont(54, true));
+    numero_tf->setStyleSheet(QStringLiteral("font-size: 56px; font-weight: bold;"));
     numero_tf->setGeometry(140, 100, 180, 90);
     incrementa_btn =
         OrvaldaStyle::button(QStringLiteral("incrementa_btn"), QStringLiteral("+"), OrvaldaStyle::Variant::Primary, c);

@@ -28,7 +28,7 @@ popup_convocati::popup_convocati(QWidget *container)
     titolo->setGeometry(30, 20, 200, 50);
     numero_maglia_tf = new QLabel(c);
     numero_maglia_tf->setObjectName(QStringLiteral("numero_maglia_tf"));
-    numero_maglia_tf->setFont(OrvaldaStyle::sansFont(34, true));
+    numero_maglia_tf->setStyleSheet(QStringLiteral("font-size: 36px; font-weight: bold;"));
     numero_maglia_tf->setGeometry(160, 16, 120, 58);
     chiudi_popup_convocati_btn = OrvaldaStyle::button(QStringLiteral("chiudi_popup_convocati_btn"),
                                                       QStringLiteral("Chiudi"), OrvaldaStyle::Variant::Neutral, c);

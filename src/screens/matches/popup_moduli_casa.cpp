@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int CardW = 720;
-constexpr int CardH = 400;
+constexpr int CardH = 330;
 constexpr int PerRow = 4;
 constexpr int ButtonW = 150;
 constexpr int ButtonH = 80;
