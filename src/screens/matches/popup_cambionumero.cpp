@@ -33,6 +33,8 @@ popup_cambionumero::popup_cambionumero(QWidget *container)
     ok_btn =
         OrvaldaStyle::button(QStringLiteral("ok_btn"), QStringLiteral("OK"), OrvaldaStyle::Variant::Confirm, strip);
     ok_btn->setGeometry(240, 16, 180, 64);
+    for (QPushButton *b : {incrementa_btn, decrementa_btn})
+        b->setStyleSheet(QStringLiteral("padding: 0; font-size: 44px; font-weight: bold;"));
     connect(incrementa_btn, &QPushButton::clicked, this, [this] {
         if (m_numero < 99)
             setNumero(m_numero + 1);
