@@ -1,14 +1,18 @@
 // A shirt dragged across the eleven-a-side pitch with all 22 shirts shown: each step a synthetic
-// pointer move followed by a repaint of the pitch, against repainting the bare pitch (every shirt
-// hidden), both measured here in one run, alternating. Prints the two figures, their ratio and the
-// slowest step against a frame at 60 Hz.
+// pointer move followed by a repaint of the pitch, against painting the bare pitch drawing on a
+// device of the pitch's size, both measured here in one run, alternating. Prints the two figures,
+// their ratio and the slowest step against a frame at 60 Hz; apart, for reference, the repaint of
+// the pitch widget with every shirt hidden, which only copies the drawing it keeps.
 #include "BenchSupport.h"
+#include "drawing/ReportArt.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/campoegiocatori_284.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <cstdio>
 
@@ -41,7 +45,8 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     constexpr int Steps = 400;
-    std::vector<double> figure, floor;
+    QImage device(campo.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> figure, floor, blank;
     double slowest = 0;
     Maglia *shirt = campo.TITOLARI.at(4);
     for (int round = 0; round < 5; ++round) {
@@ -58,15 +63,23 @@ int main(int argc, char **argv)
             const double step = t.nsecsElapsed() / 1e6;
             QElapsedTimer b;
             b.start();
-            bare.repaint();
+            {
+                QPainter p(&device);
+                ReportArt::pitch(p, QRectF(QPointF(0, 0), QSizeF(device.size())));
+            }
             floor.push_back(b.nsecsElapsed() / 1e6);
+            QElapsedTimer c;
+            c.start();
+            bare.repaint();
+            blank.push_back(c.nsecsElapsed() / 1e6);
             figure.push_back(step);
             slowest = std::max(slowest, step);
         }
         campo.drop();
     }
     report("drag step, 22 shirts", figure);
-    report("bare pitch repaint", floor);
+    report("bare pitch drawing", floor);
+    report("pitch widget, shirts hidden", blank);
     reportPaired("drag step vs bare pitch", figure, floor, 1.5);
     std::printf("%-44s %8.2f ms  frame %8.2f ms  (%s)\n", "slowest drag step", slowest, 16.7,
                 slowest <= 16.7 ? "met" : "NOT met");

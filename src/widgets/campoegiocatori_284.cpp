@@ -157,6 +157,8 @@ void campoegiocatori_284::init(int n)
 
 void campoegiocatori_284::setLook(int look)
 {
+    if (m_look != look)
+        m_drawing = QPixmap();
     m_look = look;
     update();
 }
@@ -237,11 +239,18 @@ void campoegiocatori_284::drop_stage()
 
 void campoegiocatori_284::paintEvent(QPaintEvent *)
 {
+    const qreal dpr = devicePixelRatioF();
+    if (m_drawing.size() != size() * dpr) {
+        m_drawing = QPixmap(size() * dpr);
+        m_drawing.setDevicePixelRatio(dpr);
+        QPainter d(&m_drawing);
+        if (m_look == 2)
+            ReportArt::smallPitch(d, rect());
+        else
+            ReportArt::pitch(d, rect());
+    }
     QPainter p(this);
-    if (m_look == 2)
-        ReportArt::smallPitch(p, rect());
-    else
-        ReportArt::pitch(p, rect());
+    p.drawPixmap(0, 0, m_drawing);
 }
 
 void campoegiocatori_284::mouseReleaseEvent(QMouseEvent *)

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -87,4 +88,6 @@ private:
 
     int m_look = 1;
     QPointF m_offset;
+    // The drawing of the pitch, made again when its look or size changes: a drag repaints often.
+    QPixmap m_drawing;
 };
