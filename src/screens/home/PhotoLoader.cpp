@@ -52,8 +52,7 @@ void PhotoLoader::load(const QString &file)
     }));
 }
 
-void PhotoLoader::decode(const QByteArray &bytes)
+void PhotoLoader::decode(const QByteArray &bytes, const PictureDecoder::Bounds &bounds)
 {
-    m_decoding.setFuture(
-        inBackground<QImage>([bytes] { return PictureDecoder::fromBytes(bytes, PictureDecoder::SAVED_PHOTO); }));
+    m_decoding.setFuture(inBackground<QImage>([bytes, bounds] { return PictureDecoder::fromBytes(bytes, bounds); }));
 }
