@@ -237,8 +237,8 @@ QSize Popup_allega_esercizio::fitInside(QSize picture, QSize box)
         return QSize();
     // Taller than the box's proportions: as high as the box; otherwise as wide.
     if (qint64(picture.height()) * box.width() > qint64(box.height()) * picture.width())
-        return QSize(qMax(1, int(qint64(picture.width()) * box.height() / picture.height())), box.height());
-    return QSize(box.width(), qMax(1, int(qint64(picture.height()) * box.width() / picture.width())));
+        return QSize(qMax(1, qRound(double(picture.width()) * box.height() / picture.height())), box.height());
+    return QSize(box.width(), qMax(1, qRound(double(picture.height()) * box.width() / picture.width())));
 }
 
 QList<QFileInfo> Popup_allega_esercizio::folderFiles(int key)
