@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -46,6 +47,8 @@ class TestGalleriaEsercizio : public QObject
             return FileManager::getLavagnaEserciziFolder();
         case G::S_RIS:
             return FileManager::getLavagnaEserciziRISFolder();
+        case G::S_POS:
+            return FileManager::getLavagnaEserciziPOSFolder();
         default:
             return FileManager::getLavagnaEserciziPALFolder();
         }
@@ -444,6 +447,60 @@ private slots:
         QCOMPARE(m_env->platform().sharedFiles, QStringList{"a.jpg"});
         tap(gallery()->Back_galleria);
         QCOMPARE(m_doc->currentScene(), QStringLiteral("home"));
+    }
+
+    // The empty gallery, a list with a preview, full screen and the information popup, for looking
+    // at: written only when ORVALDA_GRABS names a folder.
+    void grabs()
+    {
+        const QString out = qEnvironmentVariable("ORVALDA_GRABS");
+        if (out.isEmpty())
+            QSKIP("ORVALDA_GRABS not set");
+        QDir().mkpath(out);
+        auto shot = [&](const QString &name) {
+            QTest::qWait(100);
+            QVERIFY(m_doc->grab().save(QDir(out).filePath(name + QStringLiteral(".png"))));
+        };
+        open();
+        shot(QStringLiteral("galleria_vuota"));
+        // A board-like picture: a pitch with a few marks.
+        QImage board(1280, 800, QImage::Format_RGB32);
+        board.fill(QColor(46, 125, 50));
+        {
+            QPainter p(&board);
+            p.setPen(QPen(Qt::white, 6));
+            p.drawRect(40, 40, 1200, 720);
+            p.drawLine(640, 40, 640, 760);
+            p.drawEllipse(QPoint(640, 400), 110, 110);
+            p.setBrush(Qt::red);
+            for (int i = 0; i < 5; ++i)
+                p.drawEllipse(QPoint(300 + i * 120, 250 + (i % 2) * 200), 22, 22);
+        }
+        const QString lungo = QStringLiteral("Possesso palla a tre squadre con sponde esterne e cambio gioco");
+        board.save(QDir(folder(G::S_POS)).filePath(lungo.left(56) + QStringLiteral(".jpg")), "JPG");
+        for (int i = 0; i < 12; ++i)
+            this->picture(i % 2 ? G::S_RIS : G::S_POS, QStringLiteral("esercizio %1.jpg").arg(i + 1), QSize(640, 400),
+                          QColor::fromHsv(i * 30, 160, 200));
+        this->picture(G::T, QStringLiteral("tattica.jpg"));
+        m_doc->showPosition(QStringLiteral("home"), 1);
+        open();
+        tap(gallery()->toggles[G::S_POS]);
+        tap(gallery()->toggles[G::S_RIS]);
+        tap(gallery()->sort_bar->gal_sort_direz()); // Z to A: the long name comes first
+        QTest::qWait(100);
+        choose(lungo.left(56) + QStringLiteral(".jpg"));
+        QTRY_VERIFY(!gallery()->previewImage().isNull());
+        shot(QStringLiteral("galleria_anteprima"));
+        tap(gallery()->fullscreen_btn);
+        shot(QStringLiteral("galleria_schermo_intero"));
+        tap(gallery()->fullscreenCover());
+        QTRY_VERIFY(!gallery()->fullscreenCover());
+        tap(gallery()->infofile_btn);
+        shot(QStringLiteral("galleria_info"));
+        tap(gallery()->infoPopup()->ok_btn());
+        tap(gallery()->cerca_btn);
+        QTest::keyClicks(gallery()->cerca_input, QStringLiteral("esercizio 1"));
+        shot(QStringLiteral("galleria_cerca"));
     }
 };
 

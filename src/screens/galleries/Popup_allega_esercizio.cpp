@@ -33,7 +33,9 @@ constexpr int Pad = 8;
 constexpr int ToggleWidth = 168;
 constexpr int ToggleHeight = 46;
 constexpr int ToggleGap = 6;
-constexpr int ListLeft = StageWidth - Popup_allega_esercizio::LIST_WIDTH - Pad;
+// The list takes the right edge and lies over the preview's last 80 points: the two sizes are wider
+// than the stage together. Pictures are centred, so only the widest lose their edge under it.
+constexpr int ListLeft = StageWidth - Popup_allega_esercizio::LIST_WIDTH;
 constexpr int ListTop = StageHeight - Popup_allega_esercizio::LIST_HEIGHT - Pad;
 constexpr int PreviewTop = ListTop;
 constexpr int BarTop = PreviewTop + Popup_allega_esercizio::PREVIEW_HEIGHT + Pad;
@@ -125,7 +127,7 @@ Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent) : Q
         const Folder &f = folders().at(k);
         QPushButton *t = OrvaldaStyle::button(QString::fromLatin1(f.toggle), QString::fromLatin1(f.label),
                                               OrvaldaStyle::Variant::Option, this);
-        t->setFont(OrvaldaStyle::sansFont(17, true));
+        t->setProperty("cartella", true);
         t->setGeometry(Pad + (k % 5) * (ToggleWidth + ToggleGap), Pad + (k / 5) * (ToggleHeight + ToggleGap),
                        ToggleWidth, ToggleHeight);
         toggles[k] = t;
@@ -151,16 +153,16 @@ Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent) : Q
 
     galleria_cerca_mc = new QWidget(this);
     galleria_cerca_mc->setObjectName(QStringLiteral("galleria_cerca_mc"));
-    galleria_cerca_mc->setGeometry(ListLeft, Pad, LIST_WIDTH, ToggleHeight);
+    galleria_cerca_mc->setGeometry(ListLeft + Pad / 2, Pad, LIST_WIDTH - Pad, ToggleHeight);
     cerca_btn = barButton("cerca_btn", QStringLiteral("Cerca"), OrvaldaStyle::Variant::Primary, galleria_cerca_mc);
     cerca_btn->setGeometry(galleria_cerca_mc->rect());
     cerca_input = new QLineEdit(galleria_cerca_mc);
     cerca_input->setObjectName(QStringLiteral("cerca_input"));
     cerca_input->setPlaceholderText(QStringLiteral("Nome dell'immagine"));
-    cerca_input->setGeometry(0, 0, LIST_WIDTH - ToggleHeight - ToggleGap, ToggleHeight);
+    cerca_input->setGeometry(0, 0, LIST_WIDTH - Pad - ToggleHeight - ToggleGap, ToggleHeight);
     chiudi_cerca_btn =
         barButton("chiudi_cerca_btn", QStringLiteral("X"), OrvaldaStyle::Variant::Neutral, galleria_cerca_mc);
-    chiudi_cerca_btn->setGeometry(LIST_WIDTH - ToggleHeight, 0, ToggleHeight, ToggleHeight);
+    chiudi_cerca_btn->setGeometry(LIST_WIDTH - Pad - ToggleHeight, 0, ToggleHeight, ToggleHeight);
     cerca_input->hide();
     chiudi_cerca_btn->hide();
     connect(cerca_btn, &QPushButton::clicked, this,
