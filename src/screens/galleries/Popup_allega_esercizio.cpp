@@ -4,11 +4,11 @@
 #include "gui/FileGUI.h"
 #include "gui/TouchList.h"
 #include "popup_infoimmagine.h"
-#include "screens/home/PhotoLoader.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/ErrorGuard.h"
 #include "utils/FileManager.h"
+#include "utils/PictureDecoder.h"
 #include "widgets/GallerySortBar.h"
 
 #include <QFile>
@@ -16,8 +16,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 const QString NoBoards =
@@ -314,31 +318,55 @@ void Popup_allega_esercizio::handleItemSelected(TouchListItem *item)
     scelta_allegato = row->getFile();
     clear_img(false);
 
-    // A new loader for every choice: the one of the picture chosen before is deleted, and with it
-    // whatever it would still have delivered.
-    delete m_loader.data();
-    auto *loader = new PhotoLoader(this);
-    m_loader = loader;
-    connect(loader, &PhotoLoader::bytesRead, this,
-            [loader](const QByteArray &bytes) { loader->decode(bytes, PictureDecoder::ANY_PICTURE); });
-    connect(loader, &PhotoLoader::readFailed, this, [this] { App::timer_popup(messageHost(), LoadError, 2000); });
-    connect(loader, &PhotoLoader::decoded, this, [this](const QImage &picture) {
-        ErrorGuard::run("Popup_allega_esercizio::showPreview", [&] { showPreview(picture); });
+    // One step away from the screen: the file read, decoded and scaled for the preview. A new watcher
+    // for every choice: the one of the picture chosen before is deleted, and with it whatever it would
+    // still have delivered.
+    delete m_loading.data();
+    auto *watcher = new QFutureWatcher<Loaded>(this);
+    m_loading = watcher;
+    connect(watcher, &QFutureWatcher<Loaded>::finished, this, [this, watcher] {
+        const Loaded loaded = watcher->future().resultCount() > 0 ? watcher->result() : Loaded();
+        watcher->deleteLater();
+        ErrorGuard::run("Popup_allega_esercizio::showPreview", [&] { showPreview(loaded); });
     });
-    loader->load(scelta_allegato->absoluteFilePath());
+    const QString path = scelta_allegato->absoluteFilePath();
+    auto promise = std::make_shared<QPromise<Loaded>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, path] {
+        Loaded loaded;
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = in.readAll();
+            loaded.read = in.error() == QFileDevice::NoError;
+            if (loaded.read)
+                loaded.picture = PictureDecoder::fromBytes(bytes);
+            if (!loaded.picture.isNull())
+                loaded.preview =
+                    loaded.picture.scaled(fitInside(loaded.picture.size(), QSize(PREVIEW_WIDTH, PREVIEW_HEIGHT)),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        promise->addResult(loaded);
+        promise->finish();
+    });
 }
 
-void Popup_allega_esercizio::showPreview(const QImage &picture)
+void Popup_allega_esercizio::showPreview(const Loaded &loaded)
 {
-    m_picture = picture;
-    const QSize size = fitInside(picture.size(), QSize(PREVIEW_WIDTH, PREVIEW_HEIGHT));
-    m_preview = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!loaded.read) {
+        App::timer_popup(messageHost(), LoadError, 2000);
+        return;
+    }
+    if (loaded.picture.isNull())
+        return;
+    m_picture = loaded.picture;
+    m_preview = loaded.preview;
     anteprima_esercizio_mc->setPixmap(QPixmap::fromImage(m_preview));
 }
 
 void Popup_allega_esercizio::clear_img(bool flag)
 {
-    delete m_loader.data();
+    delete m_loading.data();
     m_picture = QImage();
     m_preview = QImage();
     anteprima_esercizio_mc->clear();

@@ -4,6 +4,7 @@
 #include "popup_infoimmagine.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -14,7 +15,6 @@
 #include <optional>
 
 class GallerySortBar;
-class PhotoLoader;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -118,7 +118,13 @@ private:
     void setToggleLook(int key, bool on);
     void showCounters(const std::array<int, FOLDERS> &counts);
     void handleItemSelected(TouchListItem *item);
-    void showPreview(const QImage &picture);
+    struct Loaded
+    {
+        bool read = false;
+        QImage picture;
+        QImage preview;
+    };
+    void showPreview(const Loaded &loaded);
     void openSearch();
     void searchChanged(const QString &text);
     void closeSearch();
@@ -132,7 +138,7 @@ private:
     bool m_attach;
     QImage m_picture;
     QImage m_preview;
-    QPointer<PhotoLoader> m_loader;
+    QPointer<QFutureWatcher<Loaded>> m_loading;
     QPointer<QWidget> m_cover;
     QPointer<popup_infoimmagine> m_info;
     QPointer<QWidget> m_popupContainer;

@@ -52,7 +52,8 @@ void PhotoLoader::load(const QString &file)
     }));
 }
 
-void PhotoLoader::decode(const QByteArray &bytes, const PictureDecoder::Bounds &bounds)
+void PhotoLoader::decode(const QByteArray &bytes)
 {
-    m_decoding.setFuture(inBackground<QImage>([bytes, bounds] { return PictureDecoder::fromBytes(bytes, bounds); }));
+    m_decoding.setFuture(
+        inBackground<QImage>([bytes] { return PictureDecoder::fromBytes(bytes, PictureDecoder::SAVED_PHOTO); }));
 }

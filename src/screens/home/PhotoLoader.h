@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QString>
 
-#include "utils/PictureDecoder.h"
-
 // Shows a photo file without holding up the screen, in two steps that nothing waits for: the
 // file's bytes are read, then decoded, each away from the user-interface thread. The results come
 // back on the user-interface thread as signals. Deleting the loader forgets it: a step still under
@@ -20,9 +18,9 @@ public:
 
     // Step 1: reads the file; bytesRead or readFailed follows.
     void load(const QString &file);
-    // Step 2: decodes the bytes; decoded follows only when they are a picture within the bounds (by
-    // default those of a photo the application saved, PictureDecoder::SAVED_PHOTO).
-    void decode(const QByteArray &bytes, const PictureDecoder::Bounds &bounds = PictureDecoder::SAVED_PHOTO);
+    // Step 2: decodes the bytes; decoded follows only when they are a picture within the bounds of a
+    // photo the application saved (PictureDecoder::SAVED_PHOTO).
+    void decode(const QByteArray &bytes);
 
 signals:
     void bytesRead(const QByteArray &bytes);
