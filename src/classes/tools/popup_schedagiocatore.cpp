@@ -62,6 +62,9 @@ void popup_schedagiocatore::carica(const QList<Giocatore> &players)
     const int rowHeight = LIST_AREA.height() / shape.height();
     const int columnWidth = LIST_AREA.width() / shape.width();
     elenco_tl->setGridSize(QSize(columnWidth, rowHeight));
+    // The cells fill the list's whole width: a scroll bar is only for a list beyond the squad limit.
+    elenco_tl->setVerticalScrollBarPolicy(players.size() > shape.width() * shape.height() ? Qt::ScrollBarAsNeeded
+                                                                                          : Qt::ScrollBarAlwaysOff);
     const int pictureHeight = rowHeight - 8;
     const QSize pictureSize(pictureHeight * 3 / 4, pictureHeight);
     for (const Giocatore &g : players) {

@@ -19,8 +19,9 @@ class popup_schedagiocatore : public QWidget
 {
     Q_OBJECT
 public:
-    // The list's area inside the popup.
-    static constexpr QRect LIST_AREA = QRect(40, 96, 1200, 664);
+    // The list's area inside the popup. Its width leaves the list view the one spare point it needs
+    // to place the last column of 3, 4 or 5 whole cells on the row rather than wrap it.
+    static constexpr QRect LIST_AREA = QRect(39, 96, 1202, 664);
 
     explicit popup_schedagiocatore(QWidget *parent = nullptr);
 
