@@ -9,6 +9,8 @@
 #include "dao/DaoConfig.h"
 #include "dao/DaoGiocatore.h"
 #include "dao/DaoStagione.h"
+#include "screens/home/HomeScreen.h"
+#include "screens/home/PhotoFrame.h"
 #include "screens/seasons/RosaGrid.h"
 #include "screens/seasons/RosaModel.h"
 #include "screens/seasons/RosaScreen.h"
@@ -72,6 +74,7 @@ class TestRosaFoto : public QObject
     void select(int row)
     {
         const QModelIndex index = rosa()->index(row, 1);
+        grid()->scrollTo(index);
         tap(grid()->viewport(), grid()->visualRect(index).center());
         QCOMPARE(grid()->selectedRow(), row);
     }
@@ -265,8 +268,10 @@ private slots:
         }
         QVERIFY2(sizes[0] < sizes[1], qPrintable(QStringLiteral("%1 vs %2").arg(sizes[0]).arg(sizes[1])));
 
-        // Read back at the next visit; deleted, it is gone and the frame is empty.
+        // The home screen shows the new picture; the next visit reads it back; deleted, it is gone
+        // and the frame is empty.
         m_doc->showPosition(QStringLiteral("home"), 1);
+        QTRY_VERIFY(!m_doc->screen<HomeScreen>()->foto_squadra_home->isEmpty());
         openEditor();
         e = editor();
         QTRY_VERIFY(!e->inserisci_foto_squadra_mc->isEmpty());
@@ -345,6 +350,45 @@ private slots:
         deleteIn(editor()->pp_scatta_logo);
         QVERIFY(!season().getFotoLogoFile());
         QVERIFY(editor()->logo_mc->anteprima_logo().isNull());
+    }
+
+    // The editor with photos (60-character names) and the crop page of the popup, into ORVALDA_GRABS.
+    void grabs()
+    {
+        const QString out = qEnvironmentVariable("ORVALDA_GRABS");
+        if (out.isEmpty())
+            QSKIP("ORVALDA_GRABS names no folder");
+        const QString lungo = QStringLiteral("Dell'Acqua Bianchi Fontanarosa Scarpellini Montenegro Rossi");
+        for (int i = 0; i < 12; ++i)
+            addPlayer(lungo + QString::number(i % 10));
+        openEditor();
+        RosaScreen *e = editor();
+        for (int i = 0; i < 5; ++i) {
+            select(i * 2);
+            tap(e->inserisci_foto_mc);
+            choose(e->pp_scatta_foto, noisy(QSize(300 + i * 40, 400)));
+            leave(e->pp_scatta_foto);
+        }
+        tap(e->inserisci_foto_squadra_mc);
+        choose(e->pp_scatta_foto_squadra, noisy(QSize(900, 600)));
+        leave(e->pp_scatta_foto_squadra);
+        tap(e->logo_mc);
+        choose(e->pp_scatta_logo, noisy(QSize(300, 300)));
+        leave(e->pp_scatta_logo);
+        select(4);
+        m_doc->stage()->grab().save(out + QStringLiteral("/rosa_foto.png"));
+        tap(e->inserisci_foto_mc);
+        tap(e->pp_scatta_foto->findChild<QPushButton *>(QStringLiteral("goto_carica_btn")));
+        const QString path = QDir(m_env->documents()).filePath(QStringLiteral("crop.png"));
+        QVERIFY(noisy(QSize(900, 700)).save(path));
+        m_env->platform().chooseFile(path);
+        m_doc->stage()->grab().save(out + QStringLiteral("/rosa_crop.png"));
+        tap(e->pp_scatta_foto->findChild<QPushButton *>(QStringLiteral("ok_carica_btn")));
+        m_doc->stage()->grab().save(out + QStringLiteral("/rosa_popup_anteprima.png"));
+        leave(e->pp_scatta_foto);
+        m_doc->showPosition(QStringLiteral("home"), 1);
+        QTest::qWait(200);
+        m_doc->stage()->grab().save(out + QStringLiteral("/home_squadra.png"));
     }
 };
 

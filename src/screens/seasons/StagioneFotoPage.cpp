@@ -34,6 +34,8 @@ StagioneFotoPage::StagioneFotoPage(DocumentClass &window) : ReportPage(window, P
     stagione_prev = OrvaldaStyle::button(QStringLiteral("stagione_prev"), QStringLiteral("Elenco\ngiocatori"),
                                          OrvaldaStyle::Variant::Primary, this);
     addPageTurn(stagione_prev);
+    // The column is narrower than the strip the base lays the button in.
+    snapshotButton()->setText(QStringLiteral("Salva\nimmagine"));
     int y = PhotoTop + 8 + 211 + 40;
     for (QWidget *button : {static_cast<QWidget *>(stagione_prev), static_cast<QWidget *>(templateSwitch()),
                             static_cast<QWidget *>(snapshotButton()), static_cast<QWidget *>(backButton())}) {
