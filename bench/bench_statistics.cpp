@@ -3,15 +3,26 @@
 // with the same values run by the sqlite3 shell on the same file in the same run. The shell's
 // .timer counts whole milliseconds, so its figure is a mean over many runs; ours is given as the
 // median of all runs and the best round's mean, and the ratio is mean to mean.
+// Then the players table on the same season: entering it up to its first paint beside its query
+// alone, and a re-sort with its repaint beside the sort alone.
 #include "App.h"
 #include "BenchSupport.h"
 #include "Database.h"
+#include "DocumentClass.h"
+#include "Session.h"
 #include "Statement.h"
 #include "Transaction.h"
 #include "Version.h"
+#include "dao/DaoStagione.h"
 #include "dao/DaoStatistiche.h"
+#include "screens/SceneNames.h"
+#include "screens/statistics/StatisticheGiocatoriScreen.h"
+#include "styles/OrvaldaStyle.h"
+#include "utils/Clock.h"
+#include "widgets/ReportTable.h"
+#include "widgets/pulsante_statisti.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -183,9 +194,72 @@ QString quoted(const QString &text)
 
 } // namespace
 
+// The players table of the whole season: entry to first paint within 100 ms, a re-sort with its
+// repaint within a frame (16 ms).
+bool playersTable(const QDateTime &from, const QDateTime &to)
+{
+    Clock::set([to] { return to; });
+    Session &session = App::getSession();
+    session.set(QStringLiteral("cur_stagione"), QVariant::fromValue(*DaoStagione::getStagioneById(1)));
+    session.set(QStringLiteral("cognomemister"), QStringLiteral("Rossi"));
+    DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
+    window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
+    window.show();
+    QApplication::processEvents();
+
+    const int runs = 40;
+    std::vector<double> entry, query, resort, sortOnly;
+    for (int run = 0; run < runs + 2; ++run) {
+        window.showPosition(SceneNames::HOME, 24);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QElapsedTimer timer;
+        timer.start();
+        window.showPosition(SceneNames::STATISTICHEGIOCATORI, 1);
+        auto *screen = window.screen<StatisticheGiocatoriScreen>();
+        if (!screen) {
+            std::fprintf(stderr, "no players table\n");
+            return false;
+        }
+        window.stage()->grab();
+        const double e = timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        DaoStatistiche::getStatGiocatori(1, from, to, Symbols::PAR_CAMPIONATO);
+        const double q = timer.nsecsElapsed() / 1e6;
+
+        pulsante_statisti *button = run % 2 ? screen->ord_gol_btn : screen->ord_minuti_btn;
+        timer.restart();
+        button->click();
+        screen->cond_giocatori_sw->repaint();
+        const double r = timer.nsecsElapsed() / 1e6;
+
+        QList<DaoStatistiche::StatGiocatore> rows = screen->statGioc();
+        timer.restart();
+        StatisticheGiocatoriScreen::sortRecords(rows, run % 2 ? QStringLiteral("minuti") : QStringLiteral("gol"), true);
+        const double so = timer.nsecsElapsed() / 1e6;
+        if (run >= 2) {
+            entry.push_back(e);
+            query.push_back(q);
+            resort.push_back(r);
+            sortOnly.push_back(so);
+        }
+    }
+    std::printf("players table, %d runs each:\n", runs);
+    reportPaired("entry to first paint / its query", entry, query, 0);
+    reportPaired("re-sort and repaint / the sort alone", resort, sortOnly, 0);
+    const bool ok = medianOf(entry) < 100 && medianOf(resort) < 16;
+    std::printf("%s\n", ok ? "entry within 100 ms, re-sort within 16 ms" : "players table targets missed");
+    Clock::set({});
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    OrvaldaStyle::apply(app);
     QTemporaryDir dir;
     BenchPlatform platform(dir.path());
     Platform::setInstance(&platform);
@@ -281,6 +355,7 @@ int main(int argc, char **argv)
                     bestShell < 0 ? "no shell" : (ok ? "ok" : "missed"));
     }
     std::printf("%s\n", met ? "all within 50 ms and 1.2x of the shell" : "some targets missed");
+    met = playersTable(from, to) && met;
     Platform::setInstance(nullptr);
     App::resetDbFile();
     return 0;

@@ -118,6 +118,19 @@ const QMap<int, QString> &Symbols::NOME_PAR()
     return table;
 }
 
+const QMap<int, QString> &Symbols::MOTIVI()
+{
+    static const QMap<int, QString> table = {
+        {MOTIVONC_X, QString()},
+        {MOTIVONC_IM, QStringLiteral("IM")},
+        {MOTIVONC_ST, QStringLiteral("ST")},
+        {MOTIVONC_A, QStringLiteral("A-")},
+        {MOTIVONC_MD, QStringLiteral("MD")},
+        {MOTIVONC_ND, QStringLiteral("ND")},
+    };
+    return table;
+}
+
 const QMap<int, QString> &Symbols::DAYS()
 {
     static const QMap<int, QString> table = {

@@ -78,6 +78,8 @@ public:
     static constexpr int MOTIVONC_A = -5;
     static constexpr int MOTIVONC_MD = -6;
     static constexpr int MOTIVONC_ND = -7;
+    // Their short labels, from MOTIVONC_X (the empty text) to MOTIVONC_ND.
+    static const QMap<int, QString> &MOTIVI();
 
     // Assignment types (consegna.tipo).
     static constexpr int CONS_CAP = 0;

@@ -118,6 +118,8 @@ void DateField::mouseReleaseEvent(QMouseEvent *event)
     const bool tap = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (tap)
+    if (tap && !m_ownPicker)
+        emit tapped();
+    else if (tap)
         ErrorGuard::run("DateField::openPicker", [this] { openPicker(); });
 }

@@ -22,6 +22,9 @@ public:
     void setOggi(const QDate &oggi) { m_oggi = oggi; }
     // Draws a calendar at the right end of the field.
     void setCalendarIcon(bool shown);
+    // Off: a tap opens nothing and only emits tapped(), for screens that keep a picker of their own
+    // (the statistics screens' picker marks the season's days).
+    void setOwnPicker(bool own) { m_ownPicker = own; }
 
     // The picker while it is shown, else nullptr.
     DatePicker *picker() const;
@@ -29,6 +32,7 @@ public:
 
 signals:
     void picked(const QString &datum);
+    void tapped();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -44,5 +48,6 @@ private:
     QPointer<DatePicker> m_picker;
     QDate m_oggi;
     bool m_pressed = false;
+    bool m_ownPicker = true;
     QLabel *m_icon = nullptr;
 };

@@ -48,9 +48,12 @@ void ReportLook::style(QWidget *text, const QColor &colour, int px, bool bold)
     text->setProperty("reportColour", colour);
     const int size = text->property("reportPx").isValid() ? text->property("reportPx").toInt() : 20;
     const bool heavy = text->property("reportBold").toBool();
-    text->setStyleSheet(
+    const QString sheet =
         QStringLiteral("color: %1; font-size: %2px; font-weight: %3;")
-            .arg(colour.name(), QString::number(size), heavy ? QStringLiteral("bold") : QStringLiteral("normal")));
+            .arg(colour.name(), QString::number(size), heavy ? QStringLiteral("bold") : QStringLiteral("normal"));
+    // Setting a sheet polishes the widget again: long tables restyle hundreds of cells at each layout.
+    if (text->styleSheet() != sheet)
+        text->setStyleSheet(sheet);
 }
 
 void ReportLook::fit(QLabel *label, const QString &text, int maxPx, int minPx)

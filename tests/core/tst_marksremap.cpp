@@ -20,10 +20,10 @@ MyDict stored(const QList<int> &lengths)
 }
 
 // "origin:i,i" per new category; "-" for a new one or a new item.
-QList<MarksRemap::Categoria> categories(const QStringList &spec)
+QList<MarksRemap::Categoria> categories(const QStringList &layout)
 {
     QList<MarksRemap::Categoria> out;
-    for (const QString &c : spec) {
+    for (const QString &c : layout) {
         const QString key = c.section(QLatin1Char(':'), 0, 0);
         MarksRemap::Categoria cat{key == QLatin1String("-") ? MarksRemap::NESSUNA : key.toInt(), {}};
         for (const QString &i : c.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))

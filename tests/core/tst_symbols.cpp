@@ -29,6 +29,19 @@ private slots:
         QCOMPARE(Symbols::STR_MOTIVO(code), tag);
     }
 
+    // The short labels of the reasons for leaving a player at home; called-up slots have none.
+    void motivi()
+    {
+        const QMap<int, QString> &m = Symbols::MOTIVI();
+        QCOMPARE(m.keys(), (QList<int>{-7, -6, -5, -4, -3, -2}));
+        QCOMPARE(m.value(Symbols::MOTIVONC_IM), QStringLiteral("IM"));
+        QCOMPARE(m.value(Symbols::MOTIVONC_ST), QStringLiteral("ST"));
+        QCOMPARE(m.value(Symbols::MOTIVONC_A), QStringLiteral("A-"));
+        QCOMPARE(m.value(Symbols::MOTIVONC_MD), QStringLiteral("MD"));
+        QCOMPARE(m.value(Symbols::MOTIVONC_ND), QStringLiteral("ND"));
+        QCOMPARE(m.value(Symbols::MOTIVONC_X), QString());
+    }
+
     void categories_data()
     {
         QTest::addColumn<int>("id");

@@ -6,6 +6,7 @@
 #include "screens/tests/test_sessione.h"
 #include "screens/tests/voto_test.h"
 #include "widgets/ElidingLabel.h"
+#include "widgets/ScrollPane.h"
 
 #include <QScrollArea>
 

@@ -8,6 +8,7 @@
 #include "screens/tests/test_sessione.h"
 #include "screens/tests/voto_test.h"
 #include "widgets/ElidingLabel.h"
+#include "widgets/ScrollPane.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

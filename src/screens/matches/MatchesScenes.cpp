@@ -3,6 +3,7 @@
 #include "CondividiConsegneScreen.h"
 #include "CondividiConvocatiScreen.h"
 #include "CondividiRisultatoScreen.h"
+#include "PartitaConvocatiScreen.h"
 #include "PartitaCreaRules.h"
 #include "PartitaHeaderScreen.h"
 #include "PartitaTabVuoto.h"
@@ -18,7 +19,7 @@ void MatchesScenes::add(SceneTable &t)
         return new EditorFrame(w, PartitaCreaRules::rules()); // heading and tab bar of the five tabs
     });
     match.add<PartitaHeaderScreen>(1, 5).setUp(1);         // header, kept beneath the other tabs
-    match.add(2, 2, PartitaTabVuoto::factory(2)).setUp(2); // call-ups
+    match.add<PartitaConvocatiScreen>(2).setUp(2);         // call-ups
     match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
     match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments
     match.add(5, 5, PartitaTabVuoto::factory(5)).setUp(5); // result

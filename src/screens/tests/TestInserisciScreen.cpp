@@ -12,6 +12,7 @@
 #include "styles/OrvaldaStyle.h"
 #include "voto_test.h"
 #include "widgets/ElidingLabel.h"
+#include "widgets/ScrollPane.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -82,31 +83,11 @@ TestInserisciScreen::TestInserisciScreen(DocumentClass &window) : Screen(window)
     nome_sessione_tf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nome_sessione_tf->setGeometry(640, 42, 600, 40);
 
-    Pane_test = new QScrollArea(this);
+    // The shared pane: a 45-wide bar with 45-high arrow buttons at its ends.
+    Pane_test = new ScrollPane(this);
     Pane_test->setObjectName(QStringLiteral("Pane_test"));
     Pane_test->setGeometry(PaneX, PaneY, PaneWidth, PaneHeight);
-    Pane_test->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Pane_test->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Pane_test->setWidgetResizable(false);
     Pane_test->verticalScrollBar()->setSingleStep(voto_test::HEIGHT);
-    // The pane's own bar: 45 wide, with 45-high arrow buttons at its ends.
-    Pane_test->verticalScrollBar()->setStyleSheet(
-        QStringLiteral(R"(
-        QScrollBar:vertical { width: 45px; margin: 45px 0 45px 0; background: @surfacealt; border-radius: 0; }
-        QScrollBar::handle:vertical { background: @border; border-radius: 8px; min-height: 48px; margin: 3px 6px; }
-        QScrollBar::sub-line:vertical { width: 45px; height: 45px; subcontrol-position: top; subcontrol-origin: margin;
-                                        background: @primary; }
-        QScrollBar::add-line:vertical { width: 45px; height: 45px; subcontrol-position: bottom; subcontrol-origin: margin;
-                                        background: @primary; }
-        QScrollBar::sub-line:vertical:pressed, QScrollBar::add-line:vertical:pressed { background: @primarydark; }
-        QScrollBar::up-arrow:vertical { image: url(:/styles/freccia_su_bianca.xpm); width: 24px; height: 24px; }
-        QScrollBar::down-arrow:vertical { image: url(:/styles/freccia_giu_bianca.xpm); width: 24px; height: 24px; }
-        QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
-    )")
-            .replace(QStringLiteral("@border"), OrvaldaStyle::color(C::Border).name())
-            .replace(QStringLiteral("@surfacealt"), OrvaldaStyle::color(C::SurfaceAlt).name())
-            .replace(QStringLiteral("@primarydark"), OrvaldaStyle::color(C::PrimaryDark).name())
-            .replace(QStringLiteral("@primary"), OrvaldaStyle::color(C::Primary).name()));
     test_list_mc = new QWidget;
     test_list_mc->setObjectName(QStringLiteral("test_list_mc"));
     test_list_mc->resize(voto_test::WIDTH, 0);

@@ -10,7 +10,7 @@
 class ElidingLabel;
 class QLabel;
 class QPushButton;
-class QScrollArea;
+class ScrollPane;
 class voto_test;
 
 // `test_inserisci` 1, the measures of one test kind in one session (ses_prova) for every player of
@@ -46,7 +46,7 @@ public:
     QLabel *nome_sessione_tf;
     QLabel *titolo_prova_tf;
     QLabel *misura_prova_tf;
-    QScrollArea *Pane_test;
+    ScrollPane *Pane_test;
     QWidget *test_list_mc;
     QList<QPushButton *> tasti_cifra; // C0 to C9
     QPushButton *C_virgola;

@@ -1,5 +1,6 @@
 #include "TrainingsScenes.h"
 
+#include "AllenamentoBorgScreen.h"
 #include "AllenamentoCreaRules.h"
 #include "AllenamentoHeaderScreen.h"
 #include "AllenamentoPresenzeScreen.h"
@@ -17,7 +18,7 @@ void TrainingsScenes::add(SceneTable &t)
     training.add<AllenamentoHeaderScreen>(1).setUp(1);   // header
     training.add<AllenamentoPresenzeScreen>(2).setUp(2); // attendance
     training.add<EmptyScreen>(3).setUp(3);               // phases
-    training.add<EmptyScreen>(4).setUp(4);               // Borg ratings
+    training.add<AllenamentoBorgScreen>(4).setUp(4);     // Borg ratings
 
     SceneTable::Scene &report = t.scene(SceneNames::ALLENAMENTOCONDIVIDI, 3);
     report.add<EmptyScreen>(1).setUp(1); // training report
