@@ -126,6 +126,30 @@ int main(int argc, char **argv)
             shown.push_back(ms);
     }
 
+    // The four parameter screens and the vote range page, each entered from the home screen.
+    const QList<std::pair<QString, int>> others{{QStringLiteral("test"), 2},
+                                                {QStringLiteral("test"), 3},
+                                                {QStringLiteral("test"), 4},
+                                                {QStringLiteral("test"), 5},
+                                                {QStringLiteral("impostazioni"), 3}};
+    std::vector<std::vector<double>> othersShown(others.size());
+    for (int i = 0; i < qMin(runs, 30) + 1; ++i) {
+        for (int k = 0; k < others.size(); ++k) {
+            window.showPosition(QStringLiteral("home"), 1);
+            QCoreApplication::processEvents();
+            clock.start();
+            window.showPosition(others.at(k).first, others.at(k).second);
+            const QPixmap frame = window.stage()->grab();
+            const double ms = clock.nsecsElapsed() / 1e6;
+            if (window.currentScene() != others.at(k).first || frame.isNull()) {
+                std::fprintf(stderr, "%s %d did not open\n", qPrintable(others.at(k).first), others.at(k).second);
+                return 1;
+            }
+            if (i > 0)
+                othersShown[k].push_back(ms);
+        }
+    }
+
     std::printf("squad of %d players, %d runs\n", Players, runs);
     report("save of 40 measures (one transaction)", saves);
     report("floor: commit of a one-row change", floors);
@@ -136,6 +160,12 @@ int main(int argc, char **argv)
                 ratio <= TargetRatio ? "ok" : "missed");
     std::printf("entry screen (median): %.1f ms  target %.0f ms  %s\n", median(shown), TargetShowMs,
                 median(shown) <= TargetShowMs ? "ok" : "missed");
+    for (int k = 0; k < others.size(); ++k) {
+        const QString name = others.at(k).first + QLatin1Char(' ') + QString::number(others.at(k).second);
+        report(qPrintable(name + QStringLiteral(" set up and drawn")), othersShown[k]);
+        std::printf("%s (median): %.1f ms  target %.0f ms  %s\n", qPrintable(name), median(othersShown[k]),
+                    TargetShowMs, median(othersShown[k]) <= TargetShowMs ? "ok" : "missed");
+    }
     window.close();
     Platform::setInstance(nullptr);
     App::resetDbFile();

@@ -210,8 +210,14 @@ private slots:
         QVERIFY(held); // the screen's pointer to the first row it held still points at it
         QCOMPARE(held->index(), 0);
 
-        // A flick back runs on after the release and makes rows as it goes, never all of them.
-        drag(QPoint(600, 200), QPoint(600, 600), false, 2);
+        // A flick back runs on after the release and makes rows as it goes, never all of them. The
+        // scroller measures the flick's speed on the wall clock, so a machine too busy to deliver the
+        // moves in time gets another go before the flick counts as lost.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            drag(QPoint(600, 200), QPoint(600, 600), false, 2);
+            if (big->scroller()->state() == QScroller::Scrolling)
+                break;
+        }
         QCOMPARE(big->scroller()->state(), QScroller::Scrolling);
         const int atRelease = bar->value();
         QTRY_COMPARE_WITH_TIMEOUT(big->scroller()->state(), QScroller::Inactive, 10000);

@@ -10,13 +10,6 @@
 const QStringList Test::PROVE = {QStringLiteral("VEL"), QStringLiteral("RV"), QStringLiteral("PA"),
                                  QStringLiteral("FOR")};
 
-namespace {
-
-const QString KeyVotoMin = QStringLiteral("test_voto_min");
-const QString KeyVotoMax = QStringLiteral("test_voto_max");
-
-} // namespace
-
 Test::Test(int id, int id_stag, int vel_lungh, double vel_min, double vel_max, double rv_lungh, int rv_ripet,
            double rv_min, double rv_max, int pa_time, int pa_min, int pa_max, int for_steps, double for_min,
            double for_max, const QList<Sessione> &sessioni)
@@ -25,8 +18,8 @@ Test::Test(int id, int id_stag, int vel_lungh, double vel_min, double vel_max, d
       m_pa_min(pa_min), m_pa_max(pa_max), m_for_steps(for_steps), m_for_min(for_min), m_for_max(for_max),
       m_sessioni(sessioni)
 {
-    m_test_voto_min = DaoConfig::get_config(KeyVotoMin, nullptr, QStringLiteral("0")).toInt();
-    m_test_voto_max = DaoConfig::get_config(KeyVotoMax, nullptr, QStringLiteral("10")).toInt();
+    m_test_voto_min = DaoConfig::get_config(KEY_VOTO_MIN, nullptr, VOTO_MIN_DEFAULT).toInt();
+    m_test_voto_max = DaoConfig::get_config(KEY_VOTO_MAX, nullptr, VOTO_MAX_DEFAULT).toInt();
 }
 
 int Test::setAndSaveVel(int lungh, double min, double max)
@@ -230,13 +223,13 @@ QString Test::get_misura_prova(const QString &codice) const
 void Test::set_test_voto_min(const QString &value)
 {
     m_test_voto_min = value.toInt();
-    DaoConfig::set_config(KeyVotoMin, value);
+    DaoConfig::set_config(KEY_VOTO_MIN, value);
 }
 
 void Test::set_test_voto_max(const QString &value)
 {
     m_test_voto_max = value.toInt();
-    DaoConfig::set_config(KeyVotoMax, value);
+    DaoConfig::set_config(KEY_VOTO_MAX, value);
 }
 
 QString Test::numberText(double value)

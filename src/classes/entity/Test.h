@@ -35,6 +35,11 @@ public:
 
     // The test codes in their position order.
     static const QStringList PROVE;
+    // The configuration keys of the vote range, and the range when they are absent.
+    static inline const QString KEY_VOTO_MIN = QStringLiteral("test_voto_min");
+    static inline const QString KEY_VOTO_MAX = QStringLiteral("test_voto_max");
+    static inline const QString VOTO_MIN_DEFAULT = QStringLiteral("0");
+    static inline const QString VOTO_MAX_DEFAULT = QStringLiteral("10");
 
     Test() = default;
     // Reads the vote range from the configuration (test_voto_min, test_voto_max; 0 and 10 by default).

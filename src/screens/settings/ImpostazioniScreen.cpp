@@ -5,6 +5,7 @@
 #include "impo_database_mc.h"
 #include "impo_mister_mc.h"
 #include "impo_screenshot_mc.h"
+#include "impo_test_mc_190.h"
 #include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "widgets/PageBand.h"
@@ -43,6 +44,9 @@ ImpostazioniScreen::ImpostazioniScreen(DocumentClass &window, int page) : Screen
         break;
     case 2:
         m_panel = new impo_mister_mc(window, this);
+        break;
+    case 3:
+        m_panel = new impo_test_mc_190(window, this);
         break;
     case 4:
         m_panel = new impo_database_mc(window, this);

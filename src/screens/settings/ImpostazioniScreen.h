@@ -10,7 +10,7 @@ class QPushButton;
 
 // One position of `impostazioni`: the page band with the back button (`home1_btn` to
 // `home4_btn`) and the page's panel under it, made fresh at every entry: 1 snapshot quality,
-// 2 coach data, 3 the test vote range (its panel comes with the test screens), 4 database backup
+// 2 coach data, 3 the test vote range, 4 database backup
 // and restore. Back returns to the home screen with the settings menu open.
 class ImpostazioniScreen : public Screen
 {
