@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "screens/Screen.h"
 #include "screens/StageLayer.h"
+#include "screens/boards/BoardLoader.h"
 #include "screens/shell/StartUp.h"
 #include "utils/ErrorGuard.h"
 
@@ -30,6 +31,9 @@ DocumentClass::DocumentClass(SceneTable scenes, Launch launch, QWidget *parent)
     m_popupLayer = new StageLayer(m_stage);
     m_popupLayer->setObjectName(QStringLiteral("popups"));
     m_popupLayer->raise();
+    m_boardLayer = new StageLayer(m_stage);
+    m_boardLayer->setObjectName(QStringLiteral("lavagna_stage"));
+    m_boardLayer->raise();
 
     auto *scene = new QGraphicsScene(this);
     m_proxy = scene->addWidget(m_stage);
@@ -69,6 +73,7 @@ DocumentClass::~DocumentClass()
 {
     Platform::setFailureHandler({});
     m_ticker.stop();
+    swfLoader.reset();
     for (const Placed &placed : std::as_const(m_placed))
         delete placed.screen.data();
     m_placed.clear();
@@ -82,6 +87,11 @@ QString DocumentClass::currentScene() const
 QWidget *DocumentClass::popupLayer() const
 {
     return m_popupLayer;
+}
+
+QWidget *DocumentClass::boardLayer() const
+{
+    return m_boardLayer;
 }
 
 void DocumentClass::showPosition(const QString &scene, int position)

@@ -13,8 +13,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class BoardLoader;
 class QGraphicsProxyWidget;
 class QGraphicsView;
 class Screen;
@@ -76,6 +78,9 @@ public:
     QWidget *popupLayer() const;
     // Where the screens live (their parent); below the popup layer.
     QWidget *screenHost() const { return m_screenHost; }
+    // Above the screens and the popups: the board module's controller, panels and boxes go here. It
+    // takes presses only where they are, empties when the module goes and is in no saved picture.
+    QWidget *boardLayer() const;
 
     // The placed screen of that class at the current position, or nullptr.
     template <typename S> S *screen() const
@@ -106,7 +111,10 @@ public:
     // The match being edited or reported; the match editor's assignments and result tabs use the
     // value left by the tab entered before them.
     std::optional<Partita> cur_par;
-    // Still to come with the class it holds: swfLoader (the board module shown, with the boards).
+    // The loader of the board module shown, shared by the three board screens: one at a time, each
+    // entry into a board screen replaces it; and the number of the last load step begun, "1" to "5".
+    std::unique_ptr<BoardLoader> swfLoader;
+    QString line;
     // The current season's level and the training being edited (-1 for a new one), left by the
     // training editor's header tab for its other tabs.
     int livello_stag = 0;
@@ -155,5 +163,6 @@ private:
     QWidget *m_stage = nullptr;
     QWidget *m_screenHost = nullptr;
     StageLayer *m_popupLayer = nullptr;
+    StageLayer *m_boardLayer = nullptr;
     StartUp *m_startUp = nullptr;
 };

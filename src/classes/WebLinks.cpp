@@ -15,6 +15,9 @@
 #ifndef ORVALDA_URL_PRIVACY
 #define ORVALDA_URL_PRIVACY "https://orvalda.example.org/privacy"
 #endif
+#ifndef ORVALDA_SUPPORT_EMAIL
+#define ORVALDA_SUPPORT_EMAIL "supporto@orvalda.example.org"
+#endif
 #ifndef ORVALDA_URL_QUESTIONARIO
 #define ORVALDA_URL_QUESTIONARIO "https://orvalda.example.org/questionario"
 #endif
@@ -47,4 +50,9 @@ QUrl WebLinks::privacy()
 QUrl WebLinks::questionario()
 {
     return QUrl(QStringLiteral(ORVALDA_URL_QUESTIONARIO));
+}
+
+QString WebLinks::supporto()
+{
+    return QStringLiteral(ORVALDA_SUPPORT_EMAIL);
 }

@@ -106,7 +106,14 @@ Popup_screenshot::Popup_screenshot(DocumentClass &window, const QString &base, c
 
 QString Popup_screenshot::fileName() const
 {
+    if (m_base.isEmpty())
+        return m_custom;
     return m_custom.isEmpty() ? m_base : m_base + QLatin1Char(' ') + m_custom;
+}
+
+QWidget *Popup_screenshot::captureView() const
+{
+    return m_window.stage();
 }
 
 void Popup_screenshot::mostraPagina(Pagina pagina)
@@ -120,6 +127,7 @@ void Popup_screenshot::mostraPagina(Pagina pagina)
         base_tf->setText(m_base);
         custom_tf->setText(m_custom);
         custom_tf->setFocus();
+        nomeMostrato();
     } else {
         omonimo_tf->setText(fileName());
         omonimo_tf->setCursorPosition(0);
@@ -129,7 +137,14 @@ void Popup_screenshot::mostraPagina(Pagina pagina)
 void Popup_screenshot::conferma()
 {
     m_custom = StringUtility::trim(custom_tf->text());
-    if (Snapshot::exists(m_folder, fileName()))
+    const QString name = fileName();
+    if (name.isEmpty())
+        return;
+    if (name.startsWith(QLatin1Char('.')) || !Snapshot::isPlainName(name)) {
+        App::timer_popup(m_window.popupLayer(), MSG_NOME_NON_VALIDO, App::TIMER_DEFAULT_MS);
+        return;
+    }
+    if (Snapshot::exists(m_folder, name))
         mostraPagina(Pagina::Omonimo);
     else
         salva();
@@ -172,7 +187,7 @@ void Popup_screenshot::salva()
     set(m_hide, false);
     set(m_show, true);
 
-    const std::optional<QString> path = SnapshotCapture::save(m_window.stage(), m_folder, fileName(), m_fullScreen);
+    const std::optional<QString> path = SnapshotCapture::save(captureView(), m_folder, fileName(), m_fullScreen);
     m_saved = path.value_or(QString());
     if (path)
         App::timer_popup(m_window.popupLayer(), MSG_SALVATA + *path, App::TIMER_SAVED_MS);

@@ -28,6 +28,10 @@ public:
     static inline const QString MSG_SALVATA = QStringLiteral("Immagine salvata nel percorso: ");
     static inline const QString MSG_NON_SALVATA =
         QStringLiteral("Immagine non salvata: errore durante la scrittura del file");
+    // Page 1's title on the boards.
+    static inline const QString TITOLO_LAVAGNA = QStringLiteral("Salva l'immagine della lavagna");
+    static inline const QString MSG_NOME_NON_VALIDO =
+        QStringLiteral("Nome non valido: scrivi un nome che non inizi con un punto.");
 
     enum class Pagina
     {
@@ -43,7 +47,7 @@ public:
     QString base() const { return m_base; }
     QString custom() const { return m_custom; }
     QString folder() const { return m_folder; }
-    // The name as confirmed last, without extension.
+    // The name as confirmed last, without extension; the custom part alone when there is no base.
     QString fileName() const;
     // The path the writer gave back; empty until a save has written the picture.
     QString savedPath() const { return m_saved; }
@@ -57,19 +61,26 @@ public:
     QPushButton *sovrascrivi_btn;
     QPushButton *cambia_nome_btn;
 
-    // The handlers of the buttons.
-    void conferma();
+    // The handlers of the buttons. An empty name does nothing; a name that no gallery would list (a
+    // hidden file) or that the writer refuses is told and page 1 stays.
+    virtual void conferma();
     void annulla();
     void sovrascrivi();
     void cambia_nome();
 
 protected:
     void layoutParts() override;
+    void mostraPagina(Pagina pagina);
+    // Shown again each time the coach comes back to page 1.
+    virtual void nomeMostrato() {}
+    void salva();
+    void setFolder(const QString &folder) { m_folder = folder; }
+    QFrame *nomeCard() const { return m_card1; }
+    // What the picture is taken of: the whole stage.
+    virtual QWidget *captureView() const;
+    DocumentClass &window() const { return m_window; }
 
 private:
-    void mostraPagina(Pagina pagina);
-    void salva();
-
     DocumentClass &m_window;
     QString m_base;
     QString m_custom;

@@ -1,12 +1,17 @@
 #include "BoardsScenes.h"
 
-#include "screens/EmptyScreen.h"
-#include "screens/SceneNames.h"
+#include "LavagnaScreen.h"
 #include "screens/SceneTable.h"
 
 void BoardsScenes::add(SceneTable &t)
 {
-    t.scene(SceneNames::LAVAGNA_TATTICA, 1).add<EmptyScreen>(1).setUp(1);
-    t.scene(SceneNames::LAVAGNA_ESERCIZI, 1).add<EmptyScreen>(1).setUp(1);
-    t.scene(SceneNames::LAVAGNA_MODULI, 1).add<EmptyScreen>(1).setUp(1);
+    for (const LavagnaScreen::Lavagna &board : LavagnaScreen::boards()) {
+        const QString scene = board.scene;
+        t.scene(scene, 1)
+            .add(1, 1,
+                 [scene](DocumentClass &window) -> Screen * {
+                     return new LavagnaScreen(window, LavagnaScreen::board(scene));
+                 })
+            .setUp(1);
+    }
 }

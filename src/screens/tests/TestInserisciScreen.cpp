@@ -91,6 +91,8 @@ TestInserisciScreen::TestInserisciScreen(DocumentClass &window) : Screen(window)
     test_list_mc = new QWidget;
     test_list_mc->setObjectName(QStringLiteral("test_list_mc"));
     test_list_mc->resize(voto_test::WIDTH, 0);
+    // The pane owns the list from the start: a screen left before its set-up must not leave it behind.
+    Pane_test->setWidget(test_list_mc);
 
     auto *suggerimento = new QLabel(QStringLiteral("Tocca un giocatore, poi digita la misura"), this);
     suggerimento->setObjectName(QStringLiteral("suggerimento_tf"));
