@@ -16,7 +16,9 @@
 #include "dao/DaoStagione.h"
 #include "dao/DaoStatistiche.h"
 #include "screens/SceneNames.h"
+#include "screens/statistics/StatisticheAllenamentiScreen.h"
 #include "screens/statistics/StatisticheGiocatoriScreen.h"
+#include "screens/statistics/StatistichePartitaScreen.h"
 #include "styles/OrvaldaStyle.h"
 #include "utils/Clock.h"
 #include "widgets/ReportTable.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -254,6 +257,76 @@ bool playersTable(const QDateTime &from, const QDateTime &to)
     return ok;
 }
 
+// The trainings or the matches table of the whole season: entry to first paint within 100 ms
+// beside its queries, a sort (a query and a repaint) and a page turn (a repaint) within 16 ms.
+template <typename S>
+bool pagedTable(const char *what, const QString &scene, const QDateTime &to, const std::function<void()> &queries,
+                const std::function<void(S *, int)> &sort)
+{
+    Clock::set([to] { return to; });
+    Session &session = App::getSession();
+    session.set(QStringLiteral("cur_stagione"), QVariant::fromValue(*DaoStagione::getStagioneById(1)));
+    session.set(QStringLiteral("cognomemister"), QStringLiteral("Rossi"));
+    DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
+    window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
+    window.show();
+    QApplication::processEvents();
+
+    const int runs = 40;
+    std::vector<double> entry, query, sorted, paged, repaint;
+    for (int run = 0; run < runs + 2; ++run) {
+        window.showPosition(SceneNames::HOME, 24);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QElapsedTimer timer;
+        timer.start();
+        window.showPosition(scene, 1);
+        auto *screen = window.screen<S>();
+        if (!screen) {
+            std::fprintf(stderr, "no %s\n", what);
+            return false;
+        }
+        window.stage()->grab();
+        const double e = timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        queries();
+        const double q = timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        sort(screen, run);
+        window.stage()->repaint();
+        const double so = timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        if (screen->page() < screen->pages())
+            screen->pag_next_btn->click();
+        else
+            screen->pag_prev_btn->click();
+        window.stage()->repaint();
+        const double p = timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        window.stage()->repaint();
+        const double r = timer.nsecsElapsed() / 1e6;
+        if (run >= 2) {
+            entry.push_back(e);
+            query.push_back(q);
+            sorted.push_back(so);
+            paged.push_back(p);
+            repaint.push_back(r);
+        }
+    }
+    std::printf("%s, %d runs each:\n", what, runs);
+    reportPaired("entry to first paint / its queries", entry, query, 0);
+    reportPaired("sort and repaint / a repaint alone", sorted, repaint, 0);
+    reportPaired("page turn and repaint / a repaint alone", paged, repaint, 0);
+    const bool ok = medianOf(entry) < 100 && medianOf(sorted) < 16 && medianOf(paged) < 16;
+    std::printf("%s\n", ok ? "entry within 100 ms, sort and page turn within 16 ms" : "table targets missed");
+    Clock::set({});
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -356,6 +429,26 @@ int main(int argc, char **argv)
     }
     std::printf("%s\n", met ? "all within 50 ms and 1.2x of the shell" : "some targets missed");
     met = playersTable(from, to) && met;
+    met = pagedTable<StatisticheAllenamentiScreen>(
+              "trainings table", SceneNames::STATISTICHEALLENAMENTI, to,
+              [&] {
+                  DaoStatistiche::getStatAllenamenti(1, from, to);
+                  DaoStatistiche::getStatAllenamentiGlob(1, from, to);
+              },
+              [](StatisticheAllenamentiScreen *s, int run) {
+                  (run % 2 ? s->ord_luogo_allen_btn : s->ord_presenti_allen_btn)->click();
+              }) &&
+          met;
+    met = pagedTable<StatistichePartitaScreen>(
+              "matches table", SceneNames::STATISTICHEPARTITA, to,
+              [&] {
+                  DaoStatistiche::getStatPartite(1, from, to, Club, league);
+                  DaoStatistiche::getStatPartiteGlob(1, from, to, Club, league);
+              },
+              [](StatistichePartitaScreen *s, int run) {
+                  (run % 2 ? s->ord_gol_fatti_btn : s->ord_tipo_btn)->click();
+              }) &&
+          met;
     Platform::setInstance(nullptr);
     App::resetDbFile();
     return 0;

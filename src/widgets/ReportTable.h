@@ -40,6 +40,7 @@ public:
     void setTemplate(int templateLook);
 
     QLabel *cell(int row, int column) const;
+    int columnCount() const { return int(m_columns.size()); }
     void clear();
 
     // The tables' look for a match of n players a side: 11 gives 1, 9 gives 2, 7 gives 3, 5 gives 4.

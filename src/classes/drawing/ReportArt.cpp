@@ -98,6 +98,8 @@ void ReportArt::shirt(QPainter &p, QPointF c, qreal size, const QColor &colour, 
     p.setPen(QPen(Qt::white, size * 0.05));
     p.setBrush(colour);
     p.drawPath(path);
+    if (number < 1)
+        return;
     text(p, QRectF(c.x() - s, c.y() - s * 0.4, 2 * s, s * 1.3), QString::number(number), int(size * 0.38), Qt::white,
          true, Qt::AlignCenter);
 }
@@ -122,4 +124,39 @@ void ReportArt::pitch(QPainter &p, const QRectF &r)
     const qreal smallW = field.width() * 0.055, smallH = field.height() * 0.26;
     p.drawRect(QRectF(field.left(), field.center().y() - smallH / 2, smallW, smallH));
     p.drawRect(QRectF(field.right() - smallW, field.center().y() - smallH / 2, smallW, smallH));
+}
+
+void ReportArt::smallPitch(QPainter &p, const QRectF &r)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 8; ++i)
+        p.fillRect(QRectF(r.left() + r.width() * i / 8, r.top(), r.width() / 8 + 1, r.height()),
+                   i % 2 ? P::Grass : P::GrassDark);
+    const qreal m = r.height() * 0.05;
+    const QRectF field = r.adjusted(m, m, -m, -m);
+    p.setPen(QPen(QColor(255, 255, 255, 220), r.height() * 0.008 + 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(field);
+    p.drawLine(QPointF(field.center().x(), field.top()), QPointF(field.center().x(), field.bottom()));
+    const qreal rad = field.height() * 0.12;
+    p.drawEllipse(field.center(), rad, rad);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawEllipse(field.center(), 3, 3);
+    p.setBrush(Qt::NoBrush);
+    // The areas: a quarter circle from each post joined by a straight line.
+    const qreal area = field.height() * 0.24, post = field.height() * 0.05;
+    const qreal cy = field.center().y();
+    for (const bool left : {true, false}) {
+        const qreal gx = left ? field.left() : field.right();
+        const qreal dir = left ? 1 : -1;
+        QPainterPath path;
+        path.moveTo(gx, cy - post - area);
+        path.arcTo(QRectF(gx - area, cy - post - area, 2 * area, 2 * area), left ? 90 : 90, left ? -90 : 90);
+        path.lineTo(gx + dir * area, cy + post);
+        path.arcTo(QRectF(gx - area, cy + post - area, 2 * area, 2 * area), left ? 0 : 180, left ? -90 : 90);
+        p.drawPath(path);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawEllipse(QPointF(gx + dir * field.width() * 0.14, cy), 3, 3);
+        p.setBrush(Qt::NoBrush);
+    }
 }

@@ -54,8 +54,10 @@ public:
                       const std::function<QString(int row, int col)> &cell, const ReportTableColours &colours);
     // The height of a row of such a table, its heading row included, in that area.
     static qreal tableRowHeight(const QRectF &area, int rows);
-    // A shirt of that size centred on the point, with its number.
+    // A shirt of that size centred on the point, with its number (none below 1).
     static void shirt(QPainter &p, QPointF c, qreal size, const QColor &colour, int number);
     // A pitch seen from above inside the rectangle, lengthwise from left to right.
     static void pitch(QPainter &p, const QRectF &r);
+    // The small pitch of five a side, drawn the same way: semicircular areas, no penalty boxes.
+    static void smallPitch(QPainter &p, const QRectF &r);
 };

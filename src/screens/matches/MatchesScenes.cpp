@@ -5,6 +5,7 @@
 #include "CondividiRisultatoScreen.h"
 #include "PartitaConvocatiScreen.h"
 #include "PartitaCreaRules.h"
+#include "PartitaFormazioneScreen.h"
 #include "PartitaHeaderScreen.h"
 #include "PartitaTabVuoto.h"
 #include "screens/EditorFrame.h"
@@ -20,7 +21,7 @@ void MatchesScenes::add(SceneTable &t)
     });
     match.add<PartitaHeaderScreen>(1, 5).setUp(1);         // header, kept beneath the other tabs
     match.add<PartitaConvocatiScreen>(2).setUp(2);         // call-ups
-    match.add(3, 3, PartitaTabVuoto::factory(3)).setUp(3); // formation
+    match.add<PartitaFormazioneScreen>(3).setUp(3);        // formation
     match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments
     match.add(5, 5, PartitaTabVuoto::factory(5)).setUp(5); // result
 

@@ -11,7 +11,10 @@
 #include "widgets/ReportLook.h"
 #include "widgets/pulsante_statisti.h"
 
+#include "widgets/ReportTable.h"
+
 #include <QLabel>
+#include <QPushButton>
 
 StatisticsPage::StatisticsPage(DocumentClass &window, const Names &names) : ReportPage(window, names) {}
 
@@ -76,8 +79,137 @@ bool StatisticsPage::runQueries(const std::function<void()> &queries)
     }
 }
 
+void StatisticsPage::addPager(const QRect &where)
+{
+    QWidget *piece = layoutPiece();
+    const int h = where.height();
+    pag_prev_btn = new QPushButton(QStringLiteral("\u25C0"), piece);
+    pag_prev_btn->setObjectName(QStringLiteral("pag_prev_btn"));
+    pag_prev_btn->setGeometry(where.x(), where.y(), h, h);
+    pag_next_btn = new QPushButton(QStringLiteral("\u25B6"), piece);
+    pag_next_btn->setObjectName(QStringLiteral("pag_next_btn"));
+    pag_next_btn->setGeometry(where.right() + 1 - h, where.y(), h, h);
+    for (QPushButton *b : {pag_prev_btn, pag_next_btn})
+        b->setStyleSheet(QStringLiteral("padding: 0px; font-size: 20px;"));
+    const int inner = where.width() - 2 * h;
+    const int third = inner / 3;
+    auto text = [&](const QString &name, const QString &value, int x, int w) {
+        auto *l = new QLabel(value, piece);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(x, where.y(), w, h);
+        m_pagerTexts.append(l);
+        return l;
+    };
+    pag_attuale_tf = text(QStringLiteral("pag_attuale_tf"), QStringLiteral("1"), where.x() + h, third);
+    text(QStringLiteral("pag_di"), QStringLiteral("di"), where.x() + h + third, inner - 2 * third);
+    pag_tot_tf = text(QStringLiteral("pag_tot_tf"), QStringLiteral("1"), where.right() + 1 - h - third, third);
+}
+
+void StatisticsPage::restartPages(int rows)
+{
+    m_rowCount = rows;
+    m_page = 1;
+    setPageCounter();
+}
+
+void StatisticsPage::setPageCounter()
+{
+    if (pag_attuale_tf)
+        pag_attuale_tf->setText(QString::number(m_page));
+    if (pag_tot_tf)
+        pag_tot_tf->setText(QString::number(pages()));
+}
+
+void StatisticsPage::pagePrev()
+{
+    if (m_page <= 1)
+        return;
+    --m_page;
+    setPageCounter();
+    showPage();
+}
+
+void StatisticsPage::pageNext()
+{
+    if (m_page >= pages())
+        return;
+    ++m_page;
+    setPageCounter();
+    showPage();
+}
+
+QLabel *StatisticsPage::addFigure(const QString &name, const QString &caption, const QRect &where)
+{
+    auto *label = new QLabel(caption, layoutPiece());
+    label->setObjectName(name + QStringLiteral("_caption"));
+    label->setGeometry(where.x(), where.y(), where.width() * 2 / 3, where.height());
+    m_figureCaptions.append(label);
+    auto *value = new QLabel(QStringLiteral("0"), layoutPiece());
+    value->setObjectName(name);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setGeometry(where.x() + where.width() * 2 / 3, where.y(), where.width() - where.width() * 2 / 3,
+                       where.height());
+    m_figures.append(value);
+    return value;
+}
+
+pulsante_statisti *StatisticsPage::addSortHead(const QString &name, const QString &title)
+{
+    // The marked head lies under the button: the marked button turns transparent over its own.
+    auto *mark = new QLabel(title + QStringLiteral(" \u25B8"), layoutPiece());
+    mark->setObjectName(name + QStringLiteral("_mark"));
+    mark->setAlignment(Qt::AlignCenter);
+    m_marks.append(mark);
+    return addSortButton(name, title);
+}
+
+void StatisticsPage::placeSortHead(pulsante_statisti *button, const QRect &box, int px)
+{
+    const qsizetype i = m_sortButtons.indexOf(button);
+    button->setGeometry(box);
+    button->setTextPx(px);
+    if (i >= 0 && i < m_marks.size()) {
+        m_marks.at(i)->setGeometry(box);
+        m_marks.at(i)->setProperty("px", px);
+        m_marks.at(i)->raise();
+    }
+    button->raise();
+    styleMarks();
+}
+
+void StatisticsPage::writeRow(ReportTable *table, int row, const QStringList &texts)
+{
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->cell(row, c)->setText(c < texts.size() ? texts.at(c) : QString());
+}
+
+void StatisticsPage::styleMarks()
+{
+    const ReportLook &l = ReportLook::of(look());
+    // The marked head stands out from the others: in the accent, or in the band's colour where the
+    // template's accent is the heads' own.
+    auto distance = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    };
+    const QColor back = distance(l.accent, l.head) > 120 ? l.accent : l.band;
+    const int luma = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
+    const QColor ink = luma > 140 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor rule = back == l.accent ? ink : l.accent;
+    for (QLabel *mark : std::as_const(m_marks))
+        mark->setStyleSheet(
+            QStringLiteral(
+                "background: %1; color: %2; border-bottom: 3px solid %3; font-size: %4px; font-weight: bold;")
+                .arg(back.name(), ink.name(), rule.name())
+                .arg(mark->property("px").toInt()));
+}
+
 void StatisticsPage::fill(int position)
 {
+    if (pag_prev_btn) {
+        wire(pag_prev_btn, &StatisticsPage::pagePrev);
+        wire(pag_next_btn, &StatisticsPage::pageNext);
+    }
     closePicker();
     selectBtn(nullptr);
     makePicker();
@@ -152,5 +284,14 @@ void StatisticsPage::templateChanged(int look)
     const ReportLook &l = ReportLook::of(look);
     for (QLabel *caption : std::as_const(m_dateCaptions))
         ReportLook::style(caption, l.muted);
+    for (QLabel *caption : std::as_const(m_figureCaptions))
+        ReportLook::style(caption, l.muted, 16, false);
+    for (QLabel *figure : std::as_const(m_figures))
+        ReportLook::style(figure, l.ink, 18, true);
+    for (QLabel *text : std::as_const(m_pagerTexts))
+        ReportLook::style(text, l.ink, 18, true);
+    for (pulsante_statisti *b : std::as_const(m_sortButtons))
+        b->setColours(l.head, l.headText);
+    styleMarks();
     templatePagina(look);
 }

@@ -12,6 +12,8 @@
 
 class DateField;
 class QLabel;
+class QPushButton;
+class ReportTable;
 class pulsante_statisti;
 
 // The frame of the statistics screens: a report page (heading, template switch, snapshot, back to
@@ -32,7 +34,10 @@ class pulsante_statisti;
 //     date pick puts the field's previous text back; the screen puts back its own switch, toggle
 //     and mark (what the rows were computed for).
 //  4. Sort in memory when a sort button or the toggle is tapped; mark the button with selectBtn().
-//  5. Tables that page keep PAGE_ROWS rows a page: pageCount() and pageOf() cut the list.
+//  5. Tables that page keep PAGE_ROWS rows a page: pageCount() and pageOf() cut the list; addPager()
+//     makes the counter and its two buttons, restartPages() goes to page 1 of a new count and the
+//     buttons call showPage() (never a query). addFigure() makes a captioned summary figure, and
+//     addSortHead() a sort button with its marked head beneath it, placed by placeSortHead().
 //  6. Put the class on its position in StatisticsScenes.cpp.
 class StatisticsPage : public ReportPage
 {
@@ -59,6 +64,17 @@ public:
         return rows.mid((page - 1) * PAGE_ROWS, PAGE_ROWS);
     }
 
+    // The page shown, from 1, and the pages of the rows counted last.
+    int page() const { return m_page; }
+    int pages() const { return pageCount(m_rowCount); }
+    void pagePrev();
+    void pageNext();
+    // The page counter and its buttons, on the pages that have them (else null).
+    QLabel *pag_attuale_tf = nullptr;
+    QLabel *pag_tot_tf = nullptr;
+    QPushButton *pag_prev_btn = nullptr;
+    QPushButton *pag_next_btn = nullptr;
+
     // The tap on a date field and the pick on the picker.
     void showCal(DateField *field);
     void dataSelezionata();
@@ -84,9 +100,25 @@ protected:
     bool runQueries(const std::function<void()> &queries);
     const QList<pulsante_statisti *> &sortButtons() const { return m_sortButtons; }
 
+    // The page counter ("pag_attuale_tf" of "pag_tot_tf") between its two buttons.
+    void addPager(const QRect &where);
+    // Page 1 of rows counted afresh, the counter written.
+    void restartPages(int rows);
+    void setPageCounter();
+    // Writes the rows of page() into the table.
+    virtual void showPage() {}
+    // A summary figure: its caption on the left, the value's label (returned) on the right.
+    QLabel *addFigure(const QString &name, const QString &caption, const QRect &where);
+    // A sort button and the marked look of its head; placeSortHead() lays both over the head.
+    pulsante_statisti *addSortHead(const QString &name, const QString &title);
+    void placeSortHead(pulsante_statisti *button, const QRect &box, int px);
+    // Writes the texts of a row of a table, clearing the cells past the texts.
+    static void writeRow(ReportTable *table, int row, const QStringList &texts);
+
 private:
     void makePicker();
     void closePicker();
+    void styleMarks();
 
     QList<DateField *> m_dateFields;
     QList<QLabel *> m_dateCaptions;
@@ -95,4 +127,10 @@ private:
     QPointer<QWidget> m_sfondo;
     DateField *m_selectedDate = nullptr;
     pulsante_statisti *m_selected = nullptr;
+    QList<QLabel *> m_figureCaptions;
+    QList<QLabel *> m_figures;
+    QList<QLabel *> m_pagerTexts;
+    QList<QLabel *> m_marks;
+    int m_page = 1;
+    int m_rowCount = 0;
 };

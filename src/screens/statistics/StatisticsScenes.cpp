@@ -1,6 +1,8 @@
 #include "StatisticsScenes.h"
 
+#include "StatisticheAllenamentiScreen.h"
 #include "StatisticheGiocatoriScreen.h"
+#include "StatistichePartitaScreen.h"
 #include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
 #include "screens/SceneTable.h"
@@ -9,11 +11,11 @@ void StatisticsScenes::add(SceneTable &t)
 {
     t.scene(SceneNames::STATISTICHEGIOCATORI, 1).add<StatisticheGiocatoriScreen>(1).setUp(1);
     SceneTable::Scene &trainings = t.scene(SceneNames::STATISTICHEALLENAMENTI, 2);
-    trainings.add<EmptyScreen>(1).setUp(1); // intermediate and advanced seasons
-    trainings.add<EmptyScreen>(2).setUp(2); // beginner seasons
+    // Position 2, the beginners' table, is entered by the set-up step of position 1.
+    trainings.add<StatisticheAllenamentiScreen>(1, 2).setUp(1);
     t.scene(SceneNames::STATISTICHEALLENAMENTIPRESENZE, 1).add<EmptyScreen>(1).setUp(1);
     SceneTable::Scene &player = t.scene(SceneNames::STATISTICHEPRESENZE, 3);
     player.add<EmptyScreen>(1).setUp(1); // training calendar
     player.add<EmptyScreen>(3).setUp(3); // match sheet; 2 is vacant
-    t.scene(SceneNames::STATISTICHEPARTITA, 1).add<EmptyScreen>(1).setUp(1);
+    t.scene(SceneNames::STATISTICHEPARTITA, 1).add<StatistichePartitaScreen>(1).setUp(1);
 }
