@@ -323,7 +323,7 @@ private slots:
         const Stagione s(3, 2015, Symbols::CAT_PICCOLI_AMICI, QString(), QStringLiteral("C"), 0);
         QVERIFY(!s.getFotoSquadraFile());
         QVERIFY(!s.getFotoLogoFile());
-        s.deleteFotoSquadra(); // nothing to delete: nothing happens
+        QVERIFY(s.deleteFotoSquadra()); // nothing to delete: nothing happens, and it is gone
 
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -343,10 +343,10 @@ private slots:
         const QImage back(*team);
         QVERIFY(qBlue(back.pixel(20, 15)) > 200);
 
-        s.deleteFotoSquadra();
+        QVERIFY(s.deleteFotoSquadra());
         QVERIFY(!s.getFotoSquadraFile());
         QVERIFY(s.getFotoLogoFile());
-        s.deleteFotoLogo();
+        QVERIFY(s.deleteFotoLogo());
         QVERIFY(!s.getFotoLogoFile());
     }
 

@@ -105,8 +105,8 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("mister");
         QTest::addColumn<int>("rightEnd");
-        // The squad editor names the coach in full and keeps its top right corner for the photo.
-        QTest::newRow("squad") << "stagionemodifica" << 3 << Cognome60 + QStringLiteral(" Gianmaria") << 1015;
+        // The squad editor names the coach in full and keeps its top right corner for the picture frames.
+        QTest::newRow("squad") << "stagionemodifica" << 3 << Cognome60 + QStringLiteral(" Gianmaria") << 880;
         QTest::newRow("training") << "allenamentocrea" << 1 << Cognome60 << SeasonHeading::RIGHT_END;
         QTest::newRow("match") << "partitacrea" << 1 << Cognome60 << SeasonHeading::RIGHT_END;
     }

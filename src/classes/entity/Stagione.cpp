@@ -69,10 +69,10 @@ bool Stagione::savePicture(const QString &name, const QImage &picture) const
     return Snapshot::save_bitmapdata(picture, getFolder(), QFileInfo(name).completeBaseName()).has_value();
 }
 
-void Stagione::deletePicture(const QString &name) const
+bool Stagione::deletePicture(const QString &name) const
 {
-    if (const auto file = existingFile(name))
-        QFile::remove(*file);
+    const auto file = existingFile(name);
+    return !file || QFile::remove(*file) || !QFileInfo::exists(*file);
 }
 
 std::optional<QString> Stagione::getFotoSquadraFile() const
@@ -95,14 +95,14 @@ bool Stagione::saveFotoLogo(const QImage &picture) const
     return savePicture(FOTO_LOGO, picture);
 }
 
-void Stagione::deleteFotoSquadra() const
+bool Stagione::deleteFotoSquadra() const
 {
-    deletePicture(FOTO_SQUADRA);
+    return deletePicture(FOTO_SQUADRA);
 }
 
-void Stagione::deleteFotoLogo() const
+bool Stagione::deleteFotoLogo() const
 {
-    deletePicture(FOTO_LOGO);
+    return deletePicture(FOTO_LOGO);
 }
 
 QMap<int, Giocatore> Stagione::getGiocatoriDict() const

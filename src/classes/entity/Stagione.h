@@ -41,8 +41,9 @@ public:
     // Encode at the configured snapshot quality and replace squadra.jpg / logo_squadra.jpg; false on failure.
     bool saveFotoSquadra(const QImage &picture) const;
     bool saveFotoLogo(const QImage &picture) const;
-    void deleteFotoSquadra() const;
-    void deleteFotoLogo() const;
+    // Delete squadra.jpg / logo_squadra.jpg when it exists; false only when the file is still there.
+    bool deleteFotoSquadra() const;
+    bool deleteFotoLogo() const;
 
     // The players as read (by surname); empty for a season read without them.
     QList<Giocatore> getGiocatori() const { return m_giocatori.value_or(QList<Giocatore>()); }
@@ -63,7 +64,7 @@ public:
 private:
     std::optional<QString> existingFile(const QString &name) const;
     bool savePicture(const QString &name, const QImage &picture) const;
-    void deletePicture(const QString &name) const;
+    bool deletePicture(const QString &name) const;
 
     int m_id = -1;
     int m_anno = 0;

@@ -36,6 +36,8 @@ PhotoLoader::PhotoLoader(QObject *parent) : QObject(parent)
         const QImage picture = m_decoding.future().resultCount() > 0 ? m_decoding.result() : QImage();
         if (!picture.isNull())
             emit decoded(picture);
+        else
+            emit decodeFailed();
     });
 }
 

@@ -19,13 +19,14 @@ public:
     // Step 1: reads the file; bytesRead or readFailed follows.
     void load(const QString &file);
     // Step 2: decodes the bytes; decoded follows only when they are a picture within the bounds of a
-    // photo the application saved (PictureDecoder::SAVED_PHOTO).
+    // photo the application saved (PictureDecoder::SAVED_PHOTO), decodeFailed otherwise.
     void decode(const QByteArray &bytes);
 
 signals:
     void bytesRead(const QByteArray &bytes);
     void readFailed();
     void decoded(const QImage &picture);
+    void decodeFailed();
 
 private:
     struct Read

@@ -9,29 +9,39 @@
 #include "dao/DaoGiocatore.h"
 #include "entity/Stagione.h"
 #include "gui/UpinsertGiocGui.h"
+#include "inserisci_squadra_305.h"
+#include "logo_inserisci_24.h"
 #include "screens/SceneNames.h"
+#include "screens/home/PhotoLoader.h"
 #include "styles/CustomRowColors.h"
 #include "styles/OrvaldaStyle.h"
+#include "tools/PopupLayer.h"
 #include "tools/Popup_ok.h"
+#include "tools/Popup_scatta_carica.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/Clock.h"
+#include "utils/ErrorGuard.h"
 #include "utils/ImgUtility.h"
 #include "widgets/SeasonHeading.h"
+#include "widgets/inserisci_foto_150.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int Left = RosaScreen::GRID_X;
 constexpr int Right = Left + RosaGrid::WIDTH;
-// The heading, the buttons and the caption end here: the top right corner is the player photo's.
-constexpr int BandRight = 1015;
+// The heading, the buttons and the caption end here: the top right corner is the picture frames'.
+constexpr int BandRight = 880;
+constexpr int FrameTop = 8;
 constexpr int ButtonsTop = SeasonHeading::HEIGHT + 20;
 constexpr int ButtonHeight = 72;
 constexpr int ButtonGap = 14;
@@ -109,6 +119,8 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
     rosa = new RosaModel(this);
     lista_giocatori_grid = new RosaGrid(rosa, this);
     lista_giocatori_grid->move(GRID_X, GRID_Y);
+    connect(lista_giocatori_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ErrorGuard::run("gioc_selected", [this] { gioc_selected(); }); });
 
     condividistagione_btn =
         OrvaldaStyle::button(QStringLiteral("condividistagione_btn"), QStringLiteral("Condividi la rosa"),
@@ -117,12 +129,23 @@ RosaScreen::RosaScreen(DocumentClass &window) : Screen(window)
     escimod_btn = OrvaldaStyle::button(QStringLiteral("escimod_btn"), QStringLiteral("Esci"),
                                        OrvaldaStyle::Variant::Neutral, this);
     escimod_btn->setGeometry(Right - 180, BottomTop, 180, BottomHeight);
+
+    // The player's photo at the stage's right edge, the team photo and the logo before it.
+    inserisci_foto_mc = new inserisci_foto_150(this);
+    inserisci_foto_mc->move(OrvaldaStyle::STAGE_WIDTH - Left - inserisci_foto_150::SIZE.width(), FrameTop);
+    inserisci_foto_squadra_mc = new inserisci_squadra_305(this);
+    const int teamLeft = inserisci_foto_mc->x() - 20 - inserisci_squadra_305::SIZE.width();
+    inserisci_foto_squadra_mc->move(teamLeft, FrameTop + 4);
+    logo_mc = new logo_inserisci_24(this);
+    logo_mc->move(teamLeft + (inserisci_squadra_305::SIZE.width() - logo_inserisci_24::SIZE.width()) / 2,
+                  inserisci_foto_squadra_mc->geometry().bottom() + 14);
 }
 
 RosaScreen::~RosaScreen()
 {
-    // The form lies in the popup layer while the visit lasts; it goes with the visit.
+    // The form and the photo popups lie in the popup layer while the visit lasts; they go with it.
     delete upinsert;
+    forgetPhotos();
 }
 
 QString RosaScreen::messaggioLimite(int limite)
@@ -153,7 +176,30 @@ void RosaScreen::setUp(int)
         doc().template_stagione.reset();
     }
     lista_giocatori_grid->clearSelection();
+    inserisci_foto_mc->carica_foto_anteprima(QImage());
 
+    forgetPhotos();
+    if (const auto file = stagione.getFotoSquadraFile()) {
+        auto *loader = new PhotoLoader(this);
+        fileLoaderSq = loader;
+        connect(loader, &PhotoLoader::bytesRead, this, [this](const QByteArray &bytes) {
+            ErrorGuard::run("loadFotoSquadra", [&] { loadFotoSquadra(bytes); });
+        });
+        connect(loader, &PhotoLoader::readFailed, this,
+                [this] { ErrorGuard::run("loaderIOErrorHandlerSquadra", [this] { loaderIOErrorHandlerSquadra(); }); });
+        // Bytes that are no picture are as unreadable as a file that cannot be read.
+        connect(loader, &PhotoLoader::decodeFailed, this,
+                [this] { ErrorGuard::run("loaderIOErrorHandlerSquadra", [this] { loaderIOErrorHandlerSquadra(); }); });
+        connect(loader, &PhotoLoader::decoded, this, [this](const QImage &picture) {
+            ErrorGuard::run("displayImageEvent", [&] { displayImageEvent(picture); });
+        });
+        loader->load(*file);
+    }
+    pp_scatta_foto = photoPopup(QStringLiteral("faccia"), QImage(), &RosaScreen::foto_scelta, &RosaScreen::canc_foto);
+
+    wire(inserisci_foto_mc, &QAbstractButton::clicked, &RosaScreen::show_popup_foto);
+    wire(inserisci_foto_squadra_mc, &QAbstractButton::clicked, &RosaScreen::show_popup_foto_squadra);
+    wire(logo_mc, &QAbstractButton::clicked, &RosaScreen::show_popup_logo);
     wire(ins_giocmod_btn, &QAbstractButton::pressed, &RosaScreen::inserisci_gioc_popup);
     wire(modif_giocmod_btn, &QAbstractButton::clicked, &RosaScreen::modifica_giocatore);
     wire(canc_giocmod_btn, &QAbstractButton::pressed, &RosaScreen::canc_from_list_edit);
@@ -361,4 +407,204 @@ void RosaScreen::rileggi_giocatori()
     stagione.reload_giocatori();
     session.set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(stagione));
     doc().stagione = stagione;
+}
+
+void RosaScreen::forgetPhotos()
+{
+    delete fileLoaderSq;
+    imgSquadraBD = QImage();
+    imgLogoBD = QImage();
+    for (QPointer<Popup_scatta_carica> *popup : {&pp_scatta_foto, &pp_scatta_foto_squadra, &pp_scatta_logo}) {
+        delete popup->data();
+        *popup = nullptr;
+    }
+    inserisci_foto_squadra_mc->carica_foto_anteprima_squadra(QImage());
+}
+
+Popup_scatta_carica *RosaScreen::photoPopup(const QString &kind, const QImage &picture, void (RosaScreen::*saved)(),
+                                            void (RosaScreen::*deleted)())
+{
+    QPointer<RosaScreen> self(this);
+    const QByteArray savedName = kind.toLatin1() + " saved";
+    const QByteArray deletedName = kind.toLatin1() + " deleted";
+    return new Popup_scatta_carica(
+        kind, picture,
+        [self, saved, savedName] {
+            if (self)
+                ErrorGuard::run(savedName.constData(), [&] { (self->*saved)(); });
+        },
+        [self, deleted, deletedName] {
+            if (self)
+                ErrorGuard::run(deletedName.constData(), [&] { (self->*deleted)(); });
+        });
+}
+
+void RosaScreen::keepInPopup(Popup_scatta_carica *popup, const QImage &picture)
+{
+    QPointer<Popup_scatta_carica> guarded(popup);
+    QTimer::singleShot(0, this, [guarded, picture] {
+        if (guarded)
+            guarded->set_anteprima(picture);
+    });
+}
+
+void RosaScreen::reselect(int row, const QVariantMap &riga)
+{
+    rosa->setRiga(row, riga);
+    lista_giocatori_grid->selectRow(row);
+}
+
+void RosaScreen::gioc_selected()
+{
+    const int row = lista_giocatori_grid->selectedRow();
+    inserisci_foto_mc->carica_foto_anteprima(row < 0 ? QImage()
+                                                     : rosa->riga(row).value(RosaModel::FOTO_BMP).value<QImage>());
+}
+
+void RosaScreen::show_popup_foto()
+{
+    const int row = lista_giocatori_grid->selectedRow();
+    if (row < 0) {
+        messaggio(MSG_SELEZIONA_FOTO);
+        return;
+    }
+    if (!pp_scatta_foto)
+        return;
+    pp_scatta_foto->set_anteprima(rosa->riga(row).value(RosaModel::FOTO_BMP).value<QImage>());
+    PopupLayer::add(pp_scatta_foto, doc().popupLayer());
+}
+
+void RosaScreen::foto_scelta()
+{
+    const int row = lista_giocatori_grid->selectedRow();
+    if (!pp_scatta_foto || row < 0)
+        return;
+    const QImage picture = pp_scatta_foto->getBitmapData();
+    if (picture.isNull())
+        return;
+    const QImage half = ImgUtility::resize(picture);
+    const QString text = ImgUtility::BmpDataToString(half);
+    QVariantMap riga = rosa->riga(row);
+    if (text.isEmpty() || DaoGiocatore::modifica_foto_giocatore(riga.value(RosaModel::ID).toInt(), text) != 0) {
+        messaggio(MSG_ERRORE_SALVA_FOTO);
+        return;
+    }
+    riga.insert(RosaModel::FOTO, RosaModel::SI);
+    riga.insert(RosaModel::FOTO_BMP, picture);
+    riga.insert(RosaModel::FOTO_STR, text);
+    reselect(row, riga);
+    inserisci_foto_mc->carica_foto_anteprima(half);
+    rileggi_giocatori();
+}
+
+void RosaScreen::canc_foto()
+{
+    const int row = lista_giocatori_grid->selectedRow();
+    if (row < 0)
+        return;
+    QVariantMap riga = rosa->riga(row);
+    if (DaoGiocatore::modifica_foto_giocatore(riga.value(RosaModel::ID).toInt(), QString()) != 0) {
+        messaggio(MSG_ERRORE_ELIMINA_FOTO);
+        keepInPopup(pp_scatta_foto, riga.value(RosaModel::FOTO_BMP).value<QImage>());
+        return;
+    }
+    riga.insert(RosaModel::FOTO, RosaModel::NO);
+    riga.insert(RosaModel::FOTO_BMP, QImage());
+    riga.insert(RosaModel::FOTO_STR, QString());
+    reselect(row, riga);
+    inserisci_foto_mc->carica_foto_anteprima(QImage());
+    rileggi_giocatori();
+}
+
+// The team photo popup is made at the first tap of the visit, with the team photo known then (none
+// while the file is still being read), and shown again as it was left on later taps.
+void RosaScreen::show_popup_foto_squadra()
+{
+    if (!pp_scatta_foto_squadra)
+        pp_scatta_foto_squadra = photoPopup(QStringLiteral("squadra"), imgSquadraBD, &RosaScreen::foto_squadra_scelta,
+                                            &RosaScreen::canc_foto_squadra);
+    PopupLayer::add(pp_scatta_foto_squadra, doc().popupLayer());
+}
+
+// A file that cannot be written or deleted is said at once; the frame and the held picture then
+// stay as they were, so what is shown is what is stored.
+void RosaScreen::foto_squadra_scelta()
+{
+    if (!pp_scatta_foto_squadra)
+        return;
+    const QImage picture = pp_scatta_foto_squadra->getBitmapData();
+    if (picture.isNull())
+        return;
+    if (!doc().stagione || !doc().stagione->saveFotoSquadra(picture)) {
+        messaggio(MSG_ERRORE_SALVA_FOTO);
+        return;
+    }
+    delete fileLoaderSq;
+    imgSquadraBD = picture;
+    inserisci_foto_squadra_mc->carica_foto_anteprima_squadra(imgSquadraBD);
+}
+
+void RosaScreen::canc_foto_squadra()
+{
+    if (doc().stagione && !doc().stagione->deleteFotoSquadra()) {
+        messaggio(MSG_ERRORE_ELIMINA_FOTO);
+        keepInPopup(pp_scatta_foto_squadra, imgSquadraBD);
+        return;
+    }
+    delete fileLoaderSq;
+    imgSquadraBD = QImage();
+    inserisci_foto_squadra_mc->carica_foto_anteprima_squadra(QImage());
+}
+
+void RosaScreen::show_popup_logo()
+{
+    if (!pp_scatta_logo) {
+        imgLogoBD = logo_mc->anteprima_logo();
+        pp_scatta_logo =
+            photoPopup(QStringLiteral("logo"), imgLogoBD, &RosaScreen::foto_logo_scelta, &RosaScreen::canc_foto_logo);
+    }
+    PopupLayer::add(pp_scatta_logo, doc().popupLayer());
+}
+
+void RosaScreen::foto_logo_scelta()
+{
+    if (!pp_scatta_logo)
+        return;
+    const QImage picture = pp_scatta_logo->getBitmapData();
+    if (picture.isNull())
+        return;
+    if (!doc().stagione || !doc().stagione->saveFotoLogo(picture)) {
+        messaggio(MSG_ERRORE_SALVA_FOTO);
+        return;
+    }
+    imgLogoBD = picture;
+    logo_mc->carica_foto_anteprima_logo(imgLogoBD);
+}
+
+void RosaScreen::canc_foto_logo()
+{
+    if (doc().stagione && !doc().stagione->deleteFotoLogo()) {
+        messaggio(MSG_ERRORE_ELIMINA_FOTO);
+        keepInPopup(pp_scatta_logo, imgLogoBD);
+        return;
+    }
+    imgLogoBD = QImage();
+    logo_mc->carica_foto_anteprima_logo(QImage());
+}
+
+void RosaScreen::loadFotoSquadra(const QByteArray &bytes)
+{
+    if (fileLoaderSq)
+        fileLoaderSq->decode(bytes);
+}
+
+void RosaScreen::displayImageEvent(const QImage &picture)
+{
+    imgSquadraBD = picture;
+    inserisci_foto_squadra_mc->carica_foto_anteprima_squadra(imgSquadraBD);
+}
+
+void RosaScreen::loaderIOErrorHandlerSquadra()
+{
+    App::timer_popup(doc().popupLayer(), MSG_ERRORE_FOTO_SQUADRA);
 }

@@ -3,7 +3,8 @@
 #include "CreaStagioneScreen.h"
 #include "RosaScreen.h"
 #include "SceltaStagioneScreen.h"
-#include "screens/EmptyScreen.h"
+#include "StagioneElencoPage.h"
+#include "StagioneFotoPage.h"
 #include "screens/SceneNames.h"
 #include "screens/SceneTable.h"
 
@@ -15,6 +16,6 @@ void SeasonsScenes::add(SceneTable &t)
     season.add<RosaScreen>(3).setUp(3);           // squad editor
 
     SceneTable::Scene &report = t.scene(SceneNames::STAGIONECONDIVIDI, 2);
-    report.add<EmptyScreen>(1).setUp(1); // squad list
-    report.add<EmptyScreen>(2).setUp(2); // squad with photos
+    report.add<StagioneElencoPage>(1).setUp(1); // squad list
+    report.add<StagioneFotoPage>(2).setUp(2);   // team and coach photos
 }
