@@ -137,27 +137,7 @@ void StatisticheGiocatoriScreen::layoutHeads()
         m_marks.at(c)->setProperty("px", px);
         x += w;
     }
-    styleMarks();
-}
-
-void StatisticheGiocatoriScreen::styleMarks()
-{
-    const ReportLook &l = ReportLook::of(look());
-    // The marked head stands out from the others: in the accent, or in the band's colour where the
-    // template's accent is the heads' own.
-    auto distance = [](const QColor &a, const QColor &b) {
-        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-    };
-    const QColor back = distance(l.accent, l.head) > 120 ? l.accent : l.band;
-    const int luma = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
-    const QColor ink = luma > 140 ? QColor(Qt::black) : QColor(Qt::white);
-    const QColor rule = back == l.accent ? ink : l.accent;
-    for (QLabel *mark : std::as_const(m_marks))
-        mark->setStyleSheet(
-            QStringLiteral(
-                "background: %1; color: %2; border-bottom: 3px solid %3; font-size: %4px; font-weight: bold;")
-                .arg(back.name(), ink.name(), rule.name())
-                .arg(mark->property("px").toInt()));
+    StatisticsPage::styleMarks(m_marks);
 }
 
 void StatisticheGiocatoriScreen::fillStatistics(int)
@@ -329,7 +309,7 @@ void StatisticheGiocatoriScreen::templatePagina(int look)
     cond_giocatori_sw->setTemplate(look);
     for (pulsante_statisti *b : sortButtons())
         b->setColours(l.head, l.headText);
-    styleMarks();
+    StatisticsPage::styleMarks(m_marks);
     stat_gioc_tipo_partita_switcher->setInk(l.muted);
     ordering_selector->setInk(l.muted);
 }

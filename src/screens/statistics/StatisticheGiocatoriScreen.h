@@ -81,7 +81,6 @@ protected:
 private:
     void sortBy(pulsante_statisti *button, const QString &key);
     void layoutHeads();
-    void styleMarks();
 
     QList<QLabel *> m_marks;
     QDateTime m_today;

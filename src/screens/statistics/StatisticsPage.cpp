@@ -186,6 +186,11 @@ void StatisticsPage::writeRow(ReportTable *table, int row, const QStringList &te
 
 void StatisticsPage::styleMarks()
 {
+    styleMarks(m_marks);
+}
+
+void StatisticsPage::styleMarks(const QList<QLabel *> &marks) const
+{
     const ReportLook &l = ReportLook::of(look());
     // The marked head stands out from the others: in the accent, or in the band's colour where the
     // template's accent is the heads' own.
@@ -196,7 +201,7 @@ void StatisticsPage::styleMarks()
     const int luma = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
     const QColor ink = luma > 140 ? QColor(Qt::black) : QColor(Qt::white);
     const QColor rule = back == l.accent ? ink : l.accent;
-    for (QLabel *mark : std::as_const(m_marks))
+    for (QLabel *mark : marks)
         mark->setStyleSheet(
             QStringLiteral(
                 "background: %1; color: %2; border-bottom: 3px solid %3; font-size: %4px; font-weight: bold;")

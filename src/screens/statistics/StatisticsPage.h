@@ -114,6 +114,8 @@ protected:
     void placeSortHead(pulsante_statisti *button, const QRect &box, int px);
     // Writes the texts of a row of a table, clearing the cells past the texts.
     static void writeRow(ReportTable *table, int row, const QStringList &texts);
+    // The marked heads' look in the current template; each mark keeps its type size in "px".
+    void styleMarks(const QList<QLabel *> &marks) const;
 
 private:
     void makePicker();
