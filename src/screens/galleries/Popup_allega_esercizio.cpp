@@ -199,7 +199,7 @@ Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent) : Q
     ok_allega_btn->setGeometry(0, 0, 220, BarHeight);
     annulla_allega_btn->setGeometry(232, 0, 220, BarHeight);
     auto *page2 = new QWidget;
-    struct Spec
+    struct ButtonRow
     {
         QPushButton **button;
         const char *name;
@@ -207,7 +207,7 @@ Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent) : Q
         OrvaldaStyle::Variant variant;
         int width;
     };
-    const Spec page2Buttons[] = {
+    const ButtonRow page2Buttons[] = {
         {&fullscreen_btn, "fullscreen_btn", "Schermo intero", OrvaldaStyle::Variant::Primary, 134},
         {&infofile_btn, "infofile_btn", "Info", OrvaldaStyle::Variant::Primary, 72},
         {&rinomina_galleria, "rinomina_galleria", "Rinomina", OrvaldaStyle::Variant::Primary, 104},
@@ -218,7 +218,7 @@ Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent) : Q
         {&Back_galleria, "Back_galleria", "Indietro", OrvaldaStyle::Variant::Neutral, 104},
     };
     int x = 0;
-    for (const Spec &s : page2Buttons) {
+    for (const ButtonRow &s : page2Buttons) {
         *s.button = barButton(s.name, QString::fromUtf8(s.text), s.variant, page2);
         (*s.button)->setGeometry(x, 0, s.width, BarHeight);
         x += s.width + 6;
