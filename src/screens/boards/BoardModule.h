@@ -21,8 +21,8 @@ class QWidget;
 //  - The main screen derives from BoardMainScreen, whose one QGraphicsView covers the whole main
 //    screen, so pieces dragged or drawn past the work area stay visible and can still be pressed.
 //    The board puts its areas and pieces into scene() as QGraphicsItems: every token, object, shape,
-//    line, stroke and text is an item that is hit through its shape(). One small item class serves
-//    every piece that has numbered looks (look 1, 2, ...).
+//    line, stroke and text is an item that is hit through its shape(). One small item class, ClipItem
+//    (src/classes/drawing), serves every piece that has numbered looks (look 1, 2, ...).
 //  - Every edit is a QUndoCommand whose redo() makes it, pushed on the board's own undoStack() (one
 //    per main screen, so one per visit); undo is the command's undo().
 //  - Animations read the clock they are given (BoardMainScreen::setClock), never the wall clock, so
