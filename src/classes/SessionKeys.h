@@ -26,6 +26,9 @@ public:
     static inline const QString SES_PROVA = QStringLiteral("ses_prova");
     // The test session of the ranking page: a list of the session id and the session name.
     static inline const QString SESSIONE_TEST = QStringLiteral("sessione_test");
+    // Assignments copied from another match (a QList<Consegna>) for the assignments tab's next set-up,
+    // which takes them once in place of the stored ones.
+    static inline const QString FORCE_CONSEGNE = QStringLiteral("force_consegne");
     // The coach's first name and surname.
     static inline const QString NOMEMISTER = QStringLiteral("nomemister");
     static inline const QString COGNOMEMISTER = QStringLiteral("cognomemister");
