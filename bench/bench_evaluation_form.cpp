@@ -1,7 +1,8 @@
 // The evaluation list and form: entering the list of a season of 40 evaluated players, from the request
 // to enter `valutazione_struttura` 3 until the rows on screen show their percent, beside the floor of
 // making 40 rows of the same three labels in a plain container; and entering the form of a player on a structure
-// of 30 entries (the limit), beside the floor of making the same labels and fields in a plain container.
+// of 30 entries (the limit), beside the floor of making the same labels and fields in a plain container;
+// then that player's report and the squad ranking, each against the 100 ms it may take.
 // Run: build/bench/bench_evaluation_form [runs]   (on the offscreen platform unless one is set)
 
 #include "App.h"
@@ -16,14 +17,16 @@
 #include "dao/DaoStagione.h"
 #include "gui/TouchList.h"
 #include "screens/SceneNames.h"
+#include "screens/evaluations/RigaValutaGlobale.h"
+#include "screens/evaluations/ValutazioneGlobalePage.h"
 #include "screens/evaluations/ValutazioneListaScreen.h"
 #include "screens/evaluations/ValutazioneScreen.h"
 #include "styles/OrvaldaStyle.h"
+#include "widgets/ElidingLabel.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -32,71 +35,25 @@ namespace {
 
 constexpr int Players = 40;
 
-// Four categories, 30 entries: 4 + 26 items.
-MyDict fullStructure()
-{
-    MyDict s;
-    s.set(0, Symbols::VALUTAZIONI().get(0));
-    const int items[4] = {7, 7, 6, 6};
-    for (int j = 0; j < 4; ++j) {
-        QVariantList voci;
-        for (int i = 0; i < items[j]; ++i)
-            voci.append(QStringLiteral("Voce %1 della categoria %2").arg(i + 1).arg(j + 1));
-        s.set(j + 1, QVariantList{QStringLiteral("Categoria %1").arg(j + 1), voci});
-    }
-    return s;
-}
-
-MyDict marksFor(const MyDict &structure, int seed)
-{
-    MyDict marks;
-    marks.set(0, QVariantList{170 + seed % 20, 60 + seed % 15});
-    for (int key = 1; key <= 4; ++key) {
-        QVariantList list;
-        const qsizetype n = structure.get(key).toList().value(1).toList().size();
-        for (qsizetype i = 0; i < n; ++i)
-            list.append(2.0 + 0.5 * ((seed + key + i) % 17));
-        marks.set(key, list);
-    }
-    return marks;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     OrvaldaApplication app(argc, argv);
-    const int runs = argc >= 2 ? qMax(1, atoi(argv[1])) : 20;
+    const int runs = runsFrom(argc, argv, 20);
 
-    QTemporaryDir dir;
-    BenchPlatform platform(dir.path());
-    Platform::setInstance(&platform);
-    App::resetDbFile();
-    if (Version::prepareDatabase() != 0) {
-        std::fprintf(stderr, "database not ready\n");
+    BenchDatabase database;
+    if (!database.ready())
         return 1;
-    }
-    const MyDict structure = fullStructure();
+    const MyDict structure = fullBenchStructure();
     App::saveValutazioni(structure);
     const auto stagione =
         DaoStagione::insertStagione(5, QString(), 2025, QStringLiteral("A.S.D. Polisportiva Orvalda"), 2);
     for (int p = 0; p < Players; ++p) {
-        const QVariantMap row{{QStringLiteral("Nome"), QStringLiteral("Giocatore")},
-                              {QStringLiteral("Cognome"), QStringLiteral("Cognome%1").arg(p)},
-                              {QStringLiteral("Anno"), 2008},
-                              {QStringLiteral("Ruolo"), p % 11 == 0 ? Giocatore::PORTIERE : QStringLiteral("Ala")},
-                              {QStringLiteral("Telefono"), QString()},
-                              {QStringLiteral("Attivo"), 1}};
-        const int id = DaoGiocatore::insert_giocatore(stagione->getId(), row, QDateTime::currentDateTime());
-        if (id < 0 || DaoGiocatore::saveValutazione(id, marksFor(structure, p), QString()) != 0) {
+        const int id = addBenchPlayer(stagione->getId(), QStringLiteral("Cognome%1").arg(p),
+                                      p % 11 == 0 ? Giocatore::PORTIERE : QStringLiteral("Ala"));
+        if (id < 0 || DaoGiocatore::saveValutazione(id, benchMarksFor(structure, p), QString()) != 0) {
             std::fprintf(stderr, "player not stored\n");
             return 1;
         }
@@ -106,10 +63,8 @@ int main(int argc, char **argv)
     Giocatore outfield = loaded.getGiocatori().at(1);
     App::getSession().set(SessionKeys::GIOCATORE_VALUTA, QVariant::fromValue(outfield));
 
-    DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
-    window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
-    window.show();
-    QCoreApplication::processEvents();
+    const std::unique_ptr<DocumentClass> held = openBenchWindow();
+    DocumentClass &window = *held;
 
     std::vector<double> list, floorList, form, floorForm;
     QElapsedTimer clock;
@@ -166,12 +121,41 @@ int main(int argc, char **argv)
         floorForm.push_back(lines);
     }
 
+    // The player's report on the 30 entries and the squad ranking of the 40, each entered from the
+    // home screen and drawn.
+    std::vector<double> report1, ranking;
+    for (int i = 0; i < runs + 1; ++i) {
+        window.showPosition(SceneNames::HOME, 1);
+        QCoreApplication::processEvents();
+        clock.start();
+        window.showPosition(SceneNames::VALUTAZIONECONDIVIDI, 1);
+        const bool reportDrawn = !window.stage()->grab().isNull();
+        const double reportMs = clock.nsecsElapsed() / 1e6;
+        window.showPosition(SceneNames::HOME, 1);
+        QCoreApplication::processEvents();
+        clock.start();
+        window.showPosition(SceneNames::VALUTAZIONEGLOBALE, 1);
+        const bool rankingDrawn = !window.stage()->grab().isNull();
+        const double rankingMs = clock.nsecsElapsed() / 1e6;
+        const auto *page = window.screen<ValutazioneGlobalePage>();
+        if (!reportDrawn || !rankingDrawn || !page || page->riga(Players)->nome_calciatore_tf->text().isEmpty()) {
+            std::fprintf(stderr, "the report pages did not open\n");
+            return 1;
+        }
+        if (i == 0)
+            continue;
+        report1.push_back(reportMs);
+        ranking.push_back(rankingMs);
+    }
+
     std::printf("%d evaluated players; structure of %d entries\n", Players, Symbols::LIMIT_VALUTAZIONI);
     report("list of 40 entered, rows on screen made", list);
     report("floor: 40 rows of three labels made", floorList);
-    std::printf("  ratio list / floor (medians)               %8.2f\n", median(list) / median(floorList));
+    std::printf("  ratio list / floor (medians)               %8.2f\n", medianOf(list) / medianOf(floorList));
     report("form entered on 30 entries", form);
     report("floor: the same labels and fields made", floorForm);
-    std::printf("  ratio form / floor (medians)               %8.2f\n", median(form) / median(floorForm));
+    std::printf("  ratio form / floor (medians)               %8.2f\n", medianOf(form) / medianOf(floorForm));
+    reportTarget("report of 30 entries set up and drawn", report1, 100);
+    reportTarget("ranking of 40 set up and drawn", ranking, 100);
     return 0;
 }

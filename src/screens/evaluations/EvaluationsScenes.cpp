@@ -1,9 +1,10 @@
 #include "EvaluationsScenes.h"
 
+#include "ValutazioneCondividiPage.h"
+#include "ValutazioneGlobalePage.h"
 #include "ValutazioneListaScreen.h"
 #include "ValutazioneScreen.h"
 #include "ValutazioneStrutturaScreen.h"
-#include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
 #include "screens/SceneTable.h"
 
@@ -16,6 +17,6 @@ void EvaluationsScenes::add(SceneTable &t)
         .setUp(2);                                      // the other players' structure
     structures.add<ValutazioneListaScreen>(3).setUp(3); // players to evaluate
     t.scene(SceneNames::VALUTAZIONE, 1).add<ValutazioneScreen>(1).setUp(1);
-    t.scene(SceneNames::VALUTAZIONECONDIVIDI, 1).add<EmptyScreen>(1).setUp(1);
-    t.scene(SceneNames::VALUTAZIONEGLOBALE, 1).add<EmptyScreen>(1).setUp(1);
+    t.scene(SceneNames::VALUTAZIONECONDIVIDI, 1).add<ValutazioneCondividiPage>(1).setUp(1);
+    t.scene(SceneNames::VALUTAZIONEGLOBALE, 1).add<ValutazioneGlobalePage>(1).setUp(1);
 }
