@@ -17,6 +17,8 @@ public:
     static inline const QString CUR_ALLENAMENTO = QStringLiteral("cur_allenamento");
     // The training editor's tab that opened the training report, to go back to.
     static inline const QString FRAME_ALLEN_FROM = QStringLiteral("frame_allen_from");
+    // The training report's attachment page shown, 2 and up.
+    static inline const QString ALLEN_COND_PAGE = QStringLiteral("allen_cond_page");
     // The current season's test record (a Test).
     static inline const QString TEST = QStringLiteral("test");
     // The player last tapped on the evaluation list (a Giocatore), whose form and report are shown.

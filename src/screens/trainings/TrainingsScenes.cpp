@@ -1,6 +1,8 @@
 #include "TrainingsScenes.h"
 
+#include "AllenamentoAllegatiScreen.h"
 #include "AllenamentoBorgScreen.h"
+#include "AllenamentoCondividiScreen.h"
 #include "AllenamentoCreaRules.h"
 #include "AllenamentoFasiScreen.h"
 #include "AllenamentoHeaderScreen.h"
@@ -22,7 +24,7 @@ void TrainingsScenes::add(SceneTable &t)
     training.add<AllenamentoBorgScreen>(4).setUp(4);     // Borg ratings
 
     SceneTable::Scene &report = t.scene(SceneNames::ALLENAMENTOCONDIVIDI, 3);
-    report.add<EmptyScreen>(1).setUp(1); // training report
-    report.add<EmptyScreen>(2).setUp(2); // attachment pages
-    report.add<EmptyScreen>(3).setUp(3); // bounce position: its step is empty
+    report.add<AllenamentoCondividiScreen>(1).setUp(1); // training report
+    report.add<AllenamentoAllegatiScreen>(2).setUp(2);  // attachment pages
+    report.add<EmptyScreen>(3).setUp(3);                // bounce position: its step is empty
 }
