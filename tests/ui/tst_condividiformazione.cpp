@@ -8,12 +8,15 @@
 #include "screens/matches/CondividiFormazione3DScreen.h"
 #include "screens/matches/MagliaCondividi.h"
 #include "screens/matches/PanchinaCondividi.h"
+#include "screens/matches/PartitaFormazioneScreen.h"
 #include "screens/matches/foto_gioc_3D_260.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_screenshot.h"
 #include "utils/ImgUtility.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/TemplateSwitch.h"
+#include "widgets/attiva_avversari_282.h"
+#include "widgets/campoegiocatori_284.h"
 
 #include <QApplication>
 #include <QDir>
@@ -471,19 +474,26 @@ private slots:
         QVERIFY(!doc().modified);
     }
 
-    // The coach's way: the formation tab's share button opens page 2, its perspective button page 5,
-    // whose flat button opens page 2 again; each opening fills the page afresh from the session.
+    // The coach's way: the formation tab shows the opponents and saves, then a change left unsaved;
+    // its share button opens page 2 with the saved places, the perspective button page 5, whose flat
+    // button opens page 2 again; each opening fills the page afresh from the session.
     void betweenTheTwoPages()
     {
         seed(11, {{0, 10}});
         doc().showPosition(SceneNames::PARTITACREA, 1);
         doc().showPosition(SceneNames::PARTITACREA, 3);
-        EditorTab *tab = nullptr;
-        for (EditorTab *s : doc().screenHost()->findChildren<EditorTab *>()) {
-            if (s->tab() == 3)
-                tab = s;
+        auto *tab = doc().screen<PartitaFormazioneScreen>();
+        QVERIFY(tab);
+        click(tab->avversariSwitcher_btn->prev_avversari);
+        click(tab->salva_partita_f3_btn);
+        QCOMPARE(m_fx->timedMessages(), QStringList{QStringLiteral("Partita salvata con successo")});
+        QList<QPointF> saved;
+        for (int i = 0; i < 11; ++i) {
+            const QPointF c = tab->campo->TITOLARI.at(i)->centro();
+            saved.append({c.x() / tab->campo->width(), c.y() / tab->campo->height()});
         }
-        QVERIFY(tab && tab->condividiButton());
+        click(tab->miaSquadraSwitcher_btn->next_avversari); // hidden, not saved
+        QVERIFY(tab->condividiButton());
         click(tab->condividiButton());
         Fixture::flush();
         QCOMPARE(doc().currentScene(), SceneNames::PARTITACONDIVIDI);
@@ -492,6 +502,13 @@ private slots:
         QVERIFY(flat);
         QCOMPARE(flat->campo3d_btn->objectName(), QStringLiteral("campo3d_btn"));
         QCOMPARE(text(flat->maglie.at(0), QStringLiteral("numero")), QStringLiteral("10"));
+        const QSizeF size = flat->solocampo->size();
+        for (int i = 0; i < 11; ++i) {
+            QVERIFY(flat->maglie.at(i)->isVisible());
+            QVERIFY(flat->avversari.at(i)->isVisible());
+            QVERIFY(near(flat->maglie.at(i)->centro(),
+                         {saved.at(i).x() * size.width(), saved.at(i).y() * size.height()}, 1));
+        }
 
         seed(11, {{0, 33}});
         click(flat->campo3d_btn);
