@@ -2,6 +2,8 @@
 
 #include "CondividiConsegneScreen.h"
 #include "CondividiConvocatiScreen.h"
+#include "CondividiFormazione2DScreen.h"
+#include "CondividiFormazione3DScreen.h"
 #include "CondividiRisultatoScreen.h"
 #include "PartitaConsegneScreen.h"
 #include "PartitaConvocatiScreen.h"
@@ -10,7 +12,6 @@
 #include "PartitaHeaderScreen.h"
 #include "PartitaRisultatoScreen.h"
 #include "screens/EditorFrame.h"
-#include "screens/EmptyScreen.h"
 #include "screens/SceneNames.h"
 #include "screens/SceneTable.h"
 
@@ -27,9 +28,9 @@ void MatchesScenes::add(SceneTable &t)
     match.add<PartitaRisultatoScreen>(5).setUp(5);  // result
 
     SceneTable::Scene &report = t.scene(SceneNames::PARTITACONDIVIDI, 5);
-    report.add<CondividiConvocatiScreen>(1).setUp(1); // call-ups
-    report.add<EmptyScreen>(2).setUp(2);              // formation on a flat pitch
-    report.add<CondividiConsegneScreen>(3).setUp(3);  // assignments
-    report.add<CondividiRisultatoScreen>(4).setUp(4); // result
-    report.add<EmptyScreen>(5).setUp(5);              // formation in perspective
+    report.add<CondividiConvocatiScreen>(1).setUp(1);    // call-ups
+    report.add<CondividiFormazione2DScreen>(2).setUp(2); // formation on a flat pitch
+    report.add<CondividiConsegneScreen>(3).setUp(3);     // assignments
+    report.add<CondividiRisultatoScreen>(4).setUp(4);    // result
+    report.add<CondividiFormazione3DScreen>(5).setUp(5); // formation in perspective
 }

@@ -84,6 +84,20 @@ PartitaCondividiPage::PartitaCondividiPage(DocumentClass &window, int page)
     squadra2->setGeometry(CONTENT.x() + half + VersusWidth, teams, half, 48);
 }
 
+int PartitaCondividiPage::impilaSquadre(const QRect &column)
+{
+    constexpr int TeamHeight = 40;
+    constexpr int VersusHeight = 24;
+    int y = column.top();
+    for (QLabel *label : {static_cast<QLabel *>(squadra1), m_versus, static_cast<QLabel *>(squadra2)}) {
+        const int h = label == m_versus ? VersusHeight : TeamHeight;
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        label->setGeometry(column.x(), y, column.width(), h);
+        y += h;
+    }
+    return y;
+}
+
 int PartitaCondividiPage::backTab(int page)
 {
     return pagina(page).backTab;

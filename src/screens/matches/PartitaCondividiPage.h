@@ -43,6 +43,9 @@ protected:
     void templateChanged(int look) override;
     // Called after the match's heading has taken the template's colours.
     virtual void templatePagina(int look) { Q_UNUSED(look); }
+    // Moves the two teams from their line under the heading into a column, one above the other, for
+    // a page that wants the whole height below the heading; returns the column's first free y.
+    int impilaSquadre(const QRect &column);
 
     const Partita &partita() const { return m_partita; }
 
