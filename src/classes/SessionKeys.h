@@ -29,4 +29,12 @@ public:
     // The coach's first name and surname.
     static inline const QString NOMEMISTER = QStringLiteral("nomemister");
     static inline const QString COGNOMEMISTER = QStringLiteral("cognomemister");
+
+    // The statistics' monthly grid and player sheet; both kept for the whole run, also when another
+    // season is opened.
+    // The month of the monthly attendance grid: [year, month], the month possibly 0 or 13 as the
+    // month buttons leave it.
+    static inline const QString YEAR_MONTH = QStringLiteral("year_month");
+    // The player of the player sheet (a Giocatore).
+    static inline const QString GIOCATORE_STAT = QStringLiteral("giocatore_stat");
 };
