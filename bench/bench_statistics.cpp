@@ -4,12 +4,14 @@
 // .timer counts whole milliseconds, so its figure is a mean over many runs; ours is given as the
 // median of all runs and the best round's mean, and the ratio is mean to mean.
 // Then the players table on the same season: entering it up to its first paint beside its query
-// alone, and a re-sort with its repaint beside the sort alone.
+// alone, and a re-sort with its repaint beside the sort alone; the other tables the same way, and the
+// monthly attendance grid's entry beside its query.
 #include "App.h"
 #include "BenchSupport.h"
 #include "Database.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "Statement.h"
 #include "Transaction.h"
 #include "Version.h"
@@ -327,6 +329,51 @@ bool pagedTable(const char *what, const QString &scene, const QDateTime &to, con
     return ok;
 }
 
+// A page without sorting of the whole season: entry to first paint within 100 ms beside its query.
+bool pageEntry(const char *what, const QString &scene, int position, const QDateTime &to,
+               const std::function<void()> &queries)
+{
+    Clock::set([to] { return to; });
+    Session &session = App::getSession();
+    session.set(QStringLiteral("cur_stagione"), QVariant::fromValue(*DaoStagione::getStagioneById(1)));
+    session.set(QStringLiteral("cognomemister"), QStringLiteral("Rossi"));
+    DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
+    window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
+    window.show();
+    QApplication::processEvents();
+
+    const int runs = 40;
+    std::vector<double> entry, query;
+    for (int run = 0; run < runs + 2; ++run) {
+        window.showPosition(SceneNames::HOME, 24);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QElapsedTimer timer;
+        timer.start();
+        window.showPosition(scene, position);
+        if (window.currentScene() != scene) {
+            std::fprintf(stderr, "no %s\n", what);
+            return false;
+        }
+        window.stage()->grab();
+        const double e = timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        queries();
+        const double q = timer.nsecsElapsed() / 1e6;
+        if (run >= 2) {
+            entry.push_back(e);
+            query.push_back(q);
+        }
+    }
+    std::printf("%s, %d runs each:\n", what, runs);
+    reportPaired("entry to first paint / its query", entry, query, 0);
+    const bool ok = medianOf(entry) < 100;
+    std::printf("%s\n", ok ? "entry within 100 ms" : "page target missed");
+    Clock::set({});
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -448,6 +495,11 @@ int main(int argc, char **argv)
               [](StatistichePartitaScreen *s, int run) {
                   (run % 2 ? s->ord_gol_fatti_btn : s->ord_tipo_btn)->click();
               }) &&
+          met;
+    // The monthly grid of the season's 40 players in a month of trainings.
+    App::getSession().set(SessionKeys::YEAR_MONTH, QVariantList{2025, 10});
+    met = pageEntry("monthly attendance grid", SceneNames::STATISTICHEALLENAMENTIPRESENZE, 1, to,
+                    [] { DaoStatistiche::getStatGiocatoriAllenamentiMese(1, 10, 2025); }) &&
           met;
     Platform::setInstance(nullptr);
     App::resetDbFile();

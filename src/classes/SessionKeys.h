@@ -38,4 +38,12 @@ public:
     // The test and evaluation report pages.
     // The player of the player test sheet (a Giocatore), chosen last on its picker; absent until then.
     static inline const QString GIOCATORE_TEST = QStringLiteral("giocatore_test");
+
+    // The statistics' monthly grid and player sheet; both kept for the whole run, also when another
+    // season is opened.
+    // The month of the monthly attendance grid: [year, month], the month possibly 0 or 13 as the
+    // month buttons leave it.
+    static inline const QString YEAR_MONTH = QStringLiteral("year_month");
+    // The player of the player sheet (a Giocatore).
+    static inline const QString GIOCATORE_STAT = QStringLiteral("giocatore_stat");
 };

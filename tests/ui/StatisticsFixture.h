@@ -2,12 +2,20 @@
 
 #include "TrainingsFixture.h"
 
+#include "SessionKeys.h"
 #include "screens/SceneNames.h"
 #include "screens/home/HomeMenuStatistiche.h"
+#include "screens/statistics/StatisticsPage.h"
+#include "tools/Popup_screenshot.h"
 #include "utils/DatePicker.h"
 #include "widgets/DateField.h"
+#include "widgets/TemplateSwitch.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 // The statistics tables' tests: the queries' fixture, seasons of their own with many trainings or
 // matches, entry by the statistics menu and a day picked on the page's picker.
@@ -115,6 +123,68 @@ struct StatisticsFixture
             return nullptr;
         fx.tap(menu->*button);
         return doc().screen<S>();
+    }
+
+    // The page counter as the coach reads it: "2 di 3".
+    static QString counter(const StatisticsPage *s)
+    {
+        return s->pag_attuale_tf->text() + " di " + s->pag_tot_tf->text();
+    }
+
+    // The frame of a page entered at template `look`: its layout piece and back button by name, one
+    // press of the template switch shown and stored at once, and the picture saved under its base
+    // name into the season's folder with `hidden` controls out of it.
+    void checkFrame(ReportPage *s, int look, const QString &layout, const QString &back, int hidden,
+                    const QString &base, int season = 1)
+    {
+        QCOMPARE(s->templateSwitch()->look(), look);
+        QCOMPARE(s->layoutPiece()->objectName(), layout);
+        QCOMPARE(s->backButton()->objectName(), back);
+        fx.tap(s->templateSwitch());
+        const int next = look % 4 + 1;
+        QCOMPARE(s->layoutPiece()->property("look").toInt(), next);
+        QCOMPARE(int(App::get_tmpl()), next);
+        fx.tap(s->snapshotButton());
+        auto *popup = fx.popup<Popup_screenshot>();
+        QVERIFY(popup);
+        QCOMPARE(popup->base_tf->text(), base);
+        QCOMPARE(s->hideList().size(), hidden);
+        fx.tap(popup->si_screenshot_btn);
+        const QString folder = DaoStagione::getStagioneById(season)->getFolder();
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.jpg")}), QStringList{base + QStringLiteral(".jpg")});
+    }
+
+    // A query that failed at entry: its message, closed; then the way back to the menu.
+    void dismissError()
+    {
+        QCOMPARE(fx.okMessage(), StatisticsPage::MSG_ERRORE);
+        fx.pressOk();
+    }
+    void backToMenu(ReportPage *s)
+    {
+        fx.tap(s->backButton());
+        QCOMPARE(fx.where(), QStringLiteral("home 24"));
+    }
+
+    // Where the pictures of the screens go, made; empty when ORVALDA_GRABS names no folder.
+    static QString grabsFolder()
+    {
+        const QString out = qEnvironmentVariable("ORVALDA_GRABS");
+        if (!out.isEmpty())
+            QDir().mkpath(out);
+        return out;
+    }
+    void grab(const QString &folder, const QString &name)
+    {
+        doc().stage()->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    // The page in each of the four templates, "<name>_1.png" to "<name>_4.png".
+    void grabTemplates(ReportPage *s, const QString &folder, const QString &name)
+    {
+        for (int i = 1; i <= 4; ++i) {
+            grab(folder, name + QStringLiteral("_%1").arg(s->templateSwitch()->look()));
+            fx.tap(s->templateSwitch());
+        }
     }
 
     void pickDay(DatePicker *cal, DateField *field, const QDate &day)

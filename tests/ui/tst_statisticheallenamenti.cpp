@@ -42,7 +42,7 @@ class TestStatisticheAllenamenti : public QObject
         }
         return n;
     }
-    QString counter() { return screen()->pag_attuale_tf->text() + " di " + screen()->pag_tot_tf->text(); }
+    QString counter() { return StatisticsFixture::counter(screen()); }
 
 private slots:
     void initTestCase() { TrainingsFixture::installServices(); }
@@ -222,12 +222,10 @@ private slots:
         StatisticsFixture::sql("DROP TABLE presenze_allenamento");
         s = enter();
         QVERIFY(s);
-        QCOMPARE(fx().okMessage(), QStringLiteral("Errore imprevisto"));
-        fx().pressOk();
+        m_s.dismissError();
         QCOMPARE(filledRows(), 0);
         QCOMPARE(counter(), QStringLiteral("1 di 1"));
-        fx().tap(s->backButton());
-        QCOMPARE(fx().where(), QStringLiteral("home 24"));
+        m_s.backToMenu(s);
     }
 
     // Names of the frame's controls, the template's steps and the picture.
@@ -236,29 +234,16 @@ private slots:
         App::set_tmpl(2);
         Screen_ *s = enter();
         QVERIFY(s);
-        QCOMPARE(s->layoutPiece()->objectName(), QStringLiteral("layout_statistiche3"));
-        QCOMPARE(s->backButton()->objectName(), QStringLiteral("back_stati_alle_btn"));
-        fx().tap(s->templateSwitch());
-        QCOMPARE(s->layoutPiece()->property("look").toInt(), 3);
-        QCOMPARE(int(App::get_tmpl()), 3);
-        fx().tap(s->snapshotButton());
-        auto *popup = fx().popup<Popup_screenshot>();
-        QVERIFY(popup);
-        QCOMPARE(popup->base_tf->text(), QStringLiteral("Stat_allenamenti"));
-        QCOMPARE(s->hideList().size(), 3);
-        fx().tap(popup->si_screenshot_btn);
-        const QString folder = DaoStagione::getStagioneById(1)->getFolder();
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.jpg")}),
-                 QStringList{QStringLiteral("Stat_allenamenti.jpg")});
+        m_s.checkFrame(s, 2, QStringLiteral("layout_statistiche3"), QStringLiteral("back_stati_alle_btn"), 3,
+                       QStringLiteral("Stat_allenamenti"));
     }
 
     // Pictures: 60 trainings at places of 60 characters in each template, and a beginners' season.
     void grabs()
     {
-        const QString out = qEnvironmentVariable("ORVALDA_GRABS");
+        const QString out = StatisticsFixture::grabsFolder();
         if (out.isEmpty())
             QSKIP("ORVALDA_GRABS names no folder");
-        QDir().mkpath(out);
         const QString lungo = QStringLiteral("Centro Sportivo Comunale Giovanni Battista Fontanarosa Nord Est");
         QVERIFY(lungo.size() >= 60);
         StatisticsFixture::addSeason(2, QStringLiteral("Associazione Sportiva Dilettantistica Polisportiva Orvalda"));
@@ -269,22 +254,19 @@ private slots:
         App::set_tmpl(1);
         Screen_ *s = enter(StatisticsFixture::OwnSeason);
         QVERIFY(s);
-        for (int look = 1; look <= 4; ++look) {
-            m_s.doc().stage()->grab().save(out + QStringLiteral("/stat_allenamenti_%1.png").arg(look));
-            fx().tap(s->templateSwitch());
-        }
+        m_s.grabTemplates(s, out, QStringLiteral("stat_allenamenti"));
         fx().tap(s->pag_next_btn);
         fx().tap(s->pag_next_btn);
         fx().tap(s->ord_luogo_allen_btn);
-        m_s.doc().stage()->grab().save(out + QStringLiteral("/stat_allenamenti_page3.png"));
+        m_s.grab(out, QStringLiteral("stat_allenamenti_page3"));
         fx().tap(s->stat_allen_from);
-        m_s.doc().stage()->grab().save(out + QStringLiteral("/stat_allenamenti_picker.png"));
+        m_s.grab(out, QStringLiteral("stat_allenamenti_picker"));
         fx().tap(s->backButton());
         StatisticsFixture::sql(QStringLiteral("UPDATE stagione SET livello = 0, id_categoria = %1 WHERE id = 3")
                                    .arg(Symbols::CAT_PULCINI));
         s = enter(StatisticsFixture::OwnSeason);
         QVERIFY(s);
-        m_s.doc().stage()->grab().save(out + QStringLiteral("/stat_allenamenti_princ.png"));
+        m_s.grab(out, QStringLiteral("stat_allenamenti_princ"));
     }
 };
 

@@ -45,7 +45,7 @@ class TestStatistichePartita : public QObject
             n += i->isVisible() ? 1 : 0;
         return n;
     }
-    QString counter() { return screen()->pag_attuale_tf->text() + " di " + screen()->pag_tot_tf->text(); }
+    QString counter() { return StatisticsFixture::counter(screen()); }
     QString totals()
     {
         Screen_ *s = screen();
@@ -210,12 +210,10 @@ private slots:
         StatisticsFixture::sql("DROP TABLE convocati");
         s = enter();
         QVERIFY(s);
-        QCOMPARE(fx().okMessage(), QStringLiteral("Errore imprevisto"));
-        fx().pressOk();
+        m_s.dismissError();
         QCOMPARE(icons(), 0);
         QCOMPARE(totals(), QStringLiteral("0 0 0 0 0 0 0"));
-        fx().tap(s->backButton());
-        QCOMPARE(fx().where(), QStringLiteral("home 24"));
+        m_s.backToMenu(s);
     }
 
     void templateAndSnapshot()
@@ -223,27 +221,16 @@ private slots:
         App::set_tmpl(4);
         Screen_ *s = enter();
         QVERIFY(s);
-        QCOMPARE(s->layoutPiece()->objectName(), QStringLiteral("layout_statistiche2"));
-        QCOMPARE(s->backButton()->objectName(), QStringLiteral("back_stati_parti_btn"));
-        fx().tap(s->templateSwitch());
-        QCOMPARE(s->layoutPiece()->property("look").toInt(), 1);
-        fx().tap(s->snapshotButton());
-        auto *popup = fx().popup<Popup_screenshot>();
-        QVERIFY(popup);
-        QCOMPARE(popup->base_tf->text(), QStringLiteral("Stat_partite"));
-        QCOMPARE(s->hideList().size(), 3);
-        fx().tap(popup->si_screenshot_btn);
-        const QString folder = DaoStagione::getStagioneById(1)->getFolder();
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.jpg")}), QStringList{QStringLiteral("Stat_partite.jpg")});
+        m_s.checkFrame(s, 4, QStringLiteral("layout_statistiche2"), QStringLiteral("back_stati_parti_btn"), 3,
+                       QStringLiteral("Stat_partite"));
     }
 
     // Pictures: 30 matches of teams of 60 characters in each template, page 2, the picker.
     void grabs()
     {
-        const QString out = qEnvironmentVariable("ORVALDA_GRABS");
+        const QString out = StatisticsFixture::grabsFolder();
         if (out.isEmpty())
             QSKIP("ORVALDA_GRABS names no folder");
-        QDir().mkpath(out);
         const QString club = QStringLiteral("Associazione Sportiva Dilettantistica Polisportiva Orvalda 1");
         QVERIFY(club.size() >= 60);
         StatisticsFixture::addSeason(2, club);
@@ -254,15 +241,12 @@ private slots:
         App::set_tmpl(1);
         Screen_ *s = enter(StatisticsFixture::OwnSeason);
         QVERIFY(s);
-        for (int look = 1; look <= 4; ++look) {
-            m_s.doc().stage()->grab().save(out + QStringLiteral("/stat_partite_%1.png").arg(look));
-            fx().tap(s->templateSwitch());
-        }
+        m_s.grabTemplates(s, out, QStringLiteral("stat_partite"));
         fx().tap(s->pag_next_btn);
         fx().tap(s->ord_gol_subiti_btn);
-        m_s.doc().stage()->grab().save(out + QStringLiteral("/stat_partite_page2.png"));
+        m_s.grab(out, QStringLiteral("stat_partite_page2"));
         fx().tap(s->stat_par_to);
-        m_s.doc().stage()->grab().save(out + QStringLiteral("/stat_partite_picker.png"));
+        m_s.grab(out, QStringLiteral("stat_partite_picker"));
     }
 };
 

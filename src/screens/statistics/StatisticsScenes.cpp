@@ -1,5 +1,6 @@
 #include "StatisticsScenes.h"
 
+#include "StatisticheAllenamentiPresenzeScreen.h"
 #include "StatisticheAllenamentiScreen.h"
 #include "StatisticheGiocatoriScreen.h"
 #include "StatistichePartitaScreen.h"
@@ -13,7 +14,8 @@ void StatisticsScenes::add(SceneTable &t)
     SceneTable::Scene &trainings = t.scene(SceneNames::STATISTICHEALLENAMENTI, 2);
     // Position 2, the beginners' table, is entered by the set-up step of position 1.
     trainings.add<StatisticheAllenamentiScreen>(1, 2).setUp(1);
-    t.scene(SceneNames::STATISTICHEALLENAMENTIPRESENZE, 1).add<EmptyScreen>(1).setUp(1);
+    // Position 2 has no screen: the month buttons pass through it so that position 1 sets up again.
+    t.scene(SceneNames::STATISTICHEALLENAMENTIPRESENZE, 2).add<StatisticheAllenamentiPresenzeScreen>(1).setUp(1);
     SceneTable::Scene &player = t.scene(SceneNames::STATISTICHEPRESENZE, 3);
     player.add<EmptyScreen>(1).setUp(1); // training calendar
     player.add<EmptyScreen>(3).setUp(3); // match sheet; 2 is vacant
