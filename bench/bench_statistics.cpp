@@ -5,7 +5,7 @@
 // median of all runs and the best round's mean, and the ratio is mean to mean.
 // Then the players table on the same season: entering it up to its first paint beside its query
 // alone, and a re-sort with its repaint beside the sort alone; the other tables the same way, and the
-// monthly attendance grid's entry beside its query.
+// monthly attendance grid's and the player sheet pages' entries beside their queries.
 #include "App.h"
 #include "BenchSupport.h"
 #include "Database.h"
@@ -500,6 +500,17 @@ int main(int argc, char **argv)
     App::getSession().set(SessionKeys::YEAR_MONTH, QVariantList{2025, 10});
     met = pageEntry("monthly attendance grid", SceneNames::STATISTICHEALLENAMENTIPRESENZE, 1, to,
                     [] { DaoStatistiche::getStatGiocatoriAllenamentiMese(1, 10, 2025); }) &&
+          met;
+    // The player sheet's two pages for one player of the season.
+    for (const Giocatore &g : DaoStagione::getStagioneById(1)->getGiocatori()) {
+        if (g.getId() == 7)
+            App::getSession().set(SessionKeys::GIOCATORE_STAT, QVariant::fromValue(g));
+    }
+    met = pageEntry("player training calendar", SceneNames::STATISTICHEPRESENZE, 1, to,
+                    [] { DaoStatistiche::getStatGiocatoreAllenamenti(1, 7); }) &&
+          met;
+    met = pageEntry("player match sheet", SceneNames::STATISTICHEPRESENZE, 3, to,
+                    [] { DaoStatistiche::getStatGiocatorePartite(1, 7, Symbols::PAR_CAMPIONATO); }) &&
           met;
     Platform::setInstance(nullptr);
     App::resetDbFile();

@@ -133,7 +133,7 @@ QList<QWidget *> ReportPage::hideList() const
 
 void ReportPage::snapshot()
 {
-    if (m_popup)
+    if (m_popup || !snapshotAllowed())
         return; // one popup at a time: a second press lands on the popup's veil anyway
     m_popup = new Popup_screenshot(doc(), snapshotBase(), hideList(), true, {}, std::nullopt, snapshotCustom());
     m_popup->addTo(doc().popupLayer());

@@ -85,6 +85,8 @@ protected:
     virtual void fill(int position) = 0;
     virtual QString snapshotBase() const = 0;
     virtual QString snapshotCustom() const { return QString(); }
+    // Whether the snapshot button opens the popup now (a page of one player does not without one).
+    virtual bool snapshotAllowed() const { return true; }
     // The positions the back button enters, in order (an editor's first screen, then its tab).
     virtual QList<std::pair<QString, int>> backRoute() const = 0;
     // The template is now this one (at set-up and after every press of the switch).
