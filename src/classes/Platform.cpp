@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -68,6 +69,11 @@ QString Platform::dataFolder() const
     if (data.isEmpty())
         data = QDir::home().filePath(QStringLiteral(".orvalda"));
     return QDir::cleanPath(data);
+}
+
+qint64 Platform::freeSpace() const
+{
+    return QStorageInfo(documentsFolder()).bytesAvailable();
 }
 
 void Platform::share(const QImage &, const QString &, const QString &, const QString &, QPoint) {}

@@ -55,6 +55,8 @@ public:
     virtual QString documentsFolder() const;
     // The application's private storage folder, which holds the database file. Created on request.
     virtual QString dataFolder() const;
+    // Bytes free for the application on the volume of the documents folder.
+    virtual qint64 freeSpace() const;
 
     virtual bool hasStoragePermission() const { return true; }
     // Asks for the storage permission; the answer arrives through the callback.

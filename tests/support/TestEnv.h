@@ -43,6 +43,7 @@ public:
 
     QString documentsFolder() const override;
     QString dataFolder() const override;
+    qint64 freeSpace() const override { return freeBytes >= 0 ? freeBytes : Platform::freeSpace(); }
 
     bool hasStoragePermission() const override { return permission; }
     void requestStoragePermission(const std::function<void(bool)> &answer) override;
@@ -89,6 +90,8 @@ public:
     QString root() const { return m_dir.path(); }
 
     bool permission = true;
+    // The free space the device reports, when not negative; otherwise the real volume's.
+    qint64 freeBytes = -1;
     // Answers given, in turn, to permission requests (true when the list runs out).
     QList<bool> permissionAnswers;
     int permissionRequests = 0;

@@ -3,13 +3,12 @@
 #include "Platform.h"
 
 #include <QDir>
-#include <QStorageInfo>
 
 #include <stdexcept>
 
 qint64 FileManager::getFreeSpace()
 {
-    return QStorageInfo(getDeviceRoot()).bytesAvailable();
+    return Platform::instance().freeSpace();
 }
 
 QString FileManager::getDeviceRoot()

@@ -8,20 +8,15 @@
 #include "tools/Popup_si_annulla.h"
 #include "utils/ErrorGuard.h"
 #include "utils/FileManager.h"
-#include "utils/PictureDecoder.h"
+#include "widgets/FullscreenCover.h"
 #include "widgets/GallerySortBar.h"
+#include "widgets/PictureLoader.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPromise>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QThreadPool>
-
-#include <memory>
 
 namespace {
 const QString NoBoards =
@@ -76,38 +71,6 @@ bool isBoard(int key)
     return key == Popup_allega_esercizio::M || key == Popup_allega_esercizio::T;
 }
 
-// The white cover of the full-screen view; a tap anywhere takes it away.
-class FullscreenCover : public QWidget
-{
-public:
-    FullscreenCover(const QImage &picture, QWidget *parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("fullscreen_cover"));
-        setGeometry(0, 0, StageWidth, StageHeight);
-        const QSize size = Popup_allega_esercizio::fitInside(picture.size(), QSize(StageWidth, StageHeight));
-        m_picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    QSize pictureSize() const { return m_picture.size(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.drawImage((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2, m_picture);
-    }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        event->accept();
-        deleteLater();
-        hide();
-    }
-
-private:
-    QImage m_picture;
-};
-
 QPushButton *barButton(const char *name, const QString &text, OrvaldaStyle::Variant variant, QWidget *parent)
 {
     QPushButton *b = OrvaldaStyle::button(QString::fromLatin1(name), text, variant, parent);
@@ -116,7 +79,8 @@ QPushButton *barButton(const char *name, const QString &text, OrvaldaStyle::Vari
 }
 } // namespace
 
-Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent) : QWidget(parent), m_attach(attach)
+Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent)
+    : QWidget(parent), m_attach(attach), m_loader(new PictureLoader(QSize(PREVIEW_WIDTH, PREVIEW_HEIGHT), this))
 {
     setObjectName(QStringLiteral("galleria_eserc"));
     setGeometry(0, 0, StageWidth, StageHeight);
@@ -188,6 +152,9 @@ Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent) : Q
     connect(touch_list, &TouchList::itemSelected, this, [this](TouchListItem *item) {
         ErrorGuard::run("Popup_allega_esercizio::handleItemSelected", [&] { handleItemSelected(item); });
     });
+    connect(m_loader, &PictureLoader::loaded, this, [this](bool read, const QImage &picture, const QImage &preview) {
+        ErrorGuard::run("Popup_allega_esercizio::showPreview", [&] { showPreview(read, picture, preview); });
+    });
 
     galleria_buttons_sw = new QStackedWidget(this);
     galleria_buttons_sw->setObjectName(QStringLiteral("galleria_buttons_sw"));
@@ -239,12 +206,7 @@ Popup_allega_esercizio::~Popup_allega_esercizio()
 
 QSize Popup_allega_esercizio::fitInside(QSize picture, QSize box)
 {
-    if (picture.isEmpty())
-        return QSize();
-    // Taller than the box's proportions: as high as the box; otherwise as wide.
-    if (qint64(picture.height()) * box.width() > qint64(box.height()) * picture.width())
-        return QSize(qMax(1, qRound(double(picture.width()) * box.height() / picture.height())), box.height());
-    return QSize(box.width(), qMax(1, qRound(double(picture.height()) * box.width() / picture.width())));
+    return FullscreenCover::fitInside(picture, box);
 }
 
 QList<QFileInfo> Popup_allega_esercizio::folderFiles(int key)
@@ -318,55 +280,26 @@ void Popup_allega_esercizio::handleItemSelected(TouchListItem *item)
     scelta_allegato = row->getFile();
     clear_img(false);
 
-    // One step away from the screen: the file read, decoded and scaled for the preview. A new watcher
-    // for every choice: the one of the picture chosen before is deleted, and with it whatever it would
-    // still have delivered.
-    delete m_loading.data();
-    auto *watcher = new QFutureWatcher<Loaded>(this);
-    m_loading = watcher;
-    connect(watcher, &QFutureWatcher<Loaded>::finished, this, [this, watcher] {
-        const Loaded loaded = watcher->future().resultCount() > 0 ? watcher->result() : Loaded();
-        watcher->deleteLater();
-        ErrorGuard::run("Popup_allega_esercizio::showPreview", [&] { showPreview(loaded); });
-    });
-    const QString path = scelta_allegato->absoluteFilePath();
-    auto promise = std::make_shared<QPromise<Loaded>>();
-    watcher->setFuture(promise->future());
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, path] {
-        Loaded loaded;
-        QFile in(path);
-        if (in.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = in.readAll();
-            loaded.read = in.error() == QFileDevice::NoError;
-            if (loaded.read)
-                loaded.picture = PictureDecoder::fromBytes(bytes);
-            if (!loaded.picture.isNull())
-                loaded.preview =
-                    loaded.picture.scaled(fitInside(loaded.picture.size(), QSize(PREVIEW_WIDTH, PREVIEW_HEIGHT)),
-                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        promise->addResult(loaded);
-        promise->finish();
-    });
+    // Read and decoded away from the screen; a later choice drops what this one would deliver.
+    m_loader->load(scelta_allegato->absoluteFilePath());
 }
 
-void Popup_allega_esercizio::showPreview(const Loaded &loaded)
+void Popup_allega_esercizio::showPreview(bool read, const QImage &picture, const QImage &preview)
 {
-    if (!loaded.read) {
+    if (!read) {
         App::timer_popup(messageHost(), LoadError, 2000);
         return;
     }
-    if (loaded.picture.isNull())
+    if (picture.isNull())
         return;
-    m_picture = loaded.picture;
-    m_preview = loaded.preview;
+    m_picture = picture;
+    m_preview = preview;
     anteprima_esercizio_mc->setPixmap(QPixmap::fromImage(m_preview));
 }
 
 void Popup_allega_esercizio::clear_img(bool flag)
 {
-    delete m_loading.data();
+    m_loader->cancel();
     m_picture = QImage();
     m_preview = QImage();
     anteprima_esercizio_mc->clear();
@@ -455,7 +388,7 @@ void Popup_allega_esercizio::fullscreen()
 {
     if (!scelta_allegato || m_picture.isNull() || m_cover)
         return;
-    m_cover = new FullscreenCover(m_picture, this);
+    m_cover = new FullscreenCover(m_picture, Qt::AlignCenter, this);
     m_cover->show();
     m_cover->raise();
 }

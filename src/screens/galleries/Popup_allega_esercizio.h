@@ -4,7 +4,6 @@
 #include "popup_infoimmagine.h"
 
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -15,6 +14,7 @@
 #include <optional>
 
 class GallerySortBar;
+class PictureLoader;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -118,13 +118,7 @@ private:
     void setToggleLook(int key, bool on);
     void showCounters(const std::array<int, FOLDERS> &counts);
     void handleItemSelected(TouchListItem *item);
-    struct Loaded
-    {
-        bool read = false;
-        QImage picture;
-        QImage preview;
-    };
-    void showPreview(const Loaded &loaded);
+    void showPreview(bool read, const QImage &picture, const QImage &preview);
     void openSearch();
     void searchChanged(const QString &text);
     void closeSearch();
@@ -138,7 +132,7 @@ private:
     bool m_attach;
     QImage m_picture;
     QImage m_preview;
-    QPointer<QFutureWatcher<Loaded>> m_loading;
+    PictureLoader *m_loader;
     QPointer<QWidget> m_cover;
     QPointer<popup_infoimmagine> m_info;
     QPointer<QWidget> m_popupContainer;
