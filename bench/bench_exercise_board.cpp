@@ -1,0 +1,84 @@
+// The exercise board repainted whole, with a picture as its background and both overlays shown,
+// against its floor, an empty QGraphicsView of the same size, both repainted in every run of this
+// process one right after the other. A frame at 60 Hz is 16.7 ms.
+#include "BenchSupport.h"
+#include "Lavagna_schemi.h"
+#include "Popup_lavagna.h"
+#include "drawing/ClipItem.h"
+#include "screens/StageLayer.h"
+#include "styles/OrvaldaStyle.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+double repaintMs(QWidget *viewport)
+{
+    QElapsedTimer timer;
+    timer.start();
+    viewport->repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    OrvaldaStyle::apply(app);
+    QTemporaryDir dir;
+    BenchPlatform platform(dir.path());
+    Platform::setInstance(&platform);
+
+    QWidget stage;
+    stage.resize(1280, 800);
+    auto *container = new QWidget(&stage);
+    container->setGeometry(0, 0, 1280, 800);
+    auto *overlay = new StageLayer(&stage);
+    overlay->setGeometry(0, 0, 1280, 800);
+    overlay->setPassThrough(true);
+    auto *board = new Lavagna_schemi(container);
+    board->start(overlay);
+
+    // A photo-like picture: a gradient with noise, so that nothing about it is cheap to draw.
+    QImage photo(1108, 700, QImage::Format_RGB32);
+    {
+        QPainter p(&photo);
+        QLinearGradient g(0, 0, 1108, 700);
+        g.setColorAt(0, QColor(40, 120, 60));
+        g.setColorAt(1, QColor(160, 190, 90));
+        p.fillRect(photo.rect(), g);
+        for (int i = 0; i < 4000; ++i)
+            p.fillRect(QRect((i * 7919) % 1108, (i * 104729) % 700, 3, 3), QColor((i * 37) % 255, 140, 80));
+    }
+    board->area_sfondo->setFace(12);
+    board->pplav->mettiFoto(photo);
+    board->pplav->setgessi(6);
+    board->pplav->seteserc(12);
+
+    QGraphicsScene emptyScene(0, 0, 1280, 800);
+    QGraphicsView empty(&emptyScene);
+    empty.setWindowFlags(Qt::FramelessWindowHint);
+    empty.resize(1280, 800);
+    empty.setFrameShape(QFrame::NoFrame);
+
+    stage.show();
+    empty.show();
+    QCoreApplication::processEvents();
+
+    std::vector<double> figure, floor;
+    for (int run = 0; run < 60; ++run) {
+        figure.push_back(repaintMs(board->view()->viewport()));
+        floor.push_back(repaintMs(empty.viewport()));
+    }
+    reportPaired("exercise board full repaint", figure, floor, 0);
+    const double median = medianOf(figure);
+    std::printf("%-44s %8.2f ms  frame 16.70 ms: %s\n", "exercise board repaint within a frame", median,
+                median <= 16.7 ? "met" : "NOT met");
+    return 0;
+}

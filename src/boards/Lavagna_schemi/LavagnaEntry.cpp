@@ -1,0 +1,9 @@
+#include "LavagnaEntry.h"
+
+LavagnaEntry::LavagnaEntry(QGraphicsItem *item, const QString &action, const QPointF &info)
+    : m_item(item), m_action(action), m_info(info)
+{
+    setText(action);
+}
+
+void LavagnaEntry::redo() {}

@@ -1,0 +1,685 @@
+#include "Popup_lavagna.h"
+
+#include "LavagnaEntry.h"
+#include "LavagnaPannelli.h"
+#include "PanelControl.h"
+#include "SchemiPieces.h"
+#include "Symbols.h"
+#include "drawing/ClipItem.h"
+#include "tools/PopupLayer.h"
+#include "tools/Popup_scatta_carica.h"
+
+#include <QApplication>
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUndoStack>
+
+namespace {
+const QMap<QString, int> &shapeFaces()
+{
+    static const QMap<QString, int> faces{{"quadrato", 2},        {"triangolo", 3}, {"cerchio", 4},   {"rettangolo", 5},
+                                          {"rombo", 6},           {"trapezio", 7},  {"pentagono", 8}, {"esagono", 9},
+                                          {"perpendicolari", 10}, {"parallele", 11}};
+    return faces;
+}
+
+// Side counts of the regular polygons among the shapes.
+const QMap<QString, int> &polygonSides()
+{
+    static const QMap<QString, int> sides{{"triangolo", 3}, {"quadrato", 4}, {"pentagono", 5}, {"esagono", 6}};
+    return sides;
+}
+} // namespace
+
+Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent) : QWidget(parent), m_undo(undoStack)
+{
+    setObjectName(QStringLiteral("pplav"));
+    for (int n = 1; n <= PANELS; ++n)
+        m_panels[n - 1] = LavagnaPannelli::build(n, this);
+    m_panels[0]->show();
+}
+
+Popup_lavagna::~Popup_lavagna()
+{
+    if (m_scene)
+        m_scene->removeEventFilter(this);
+}
+
+void Popup_lavagna::setup(QWidget *stage_, QLineEdit *titolo, QPlainTextEdit *descrizione, ClipItem *lavoro,
+                          ClipItem *sfondo, ClipItem *gessi, ClipItem *esercizi, ClipItem *move, ClipItem *rotate,
+                          ClipItem *canc, ClipItem *back, ClipItem *clear_, ClipItem *bckgrnd, ClipItem *gesso,
+                          ClipItem *cinesini, ClipItem *shapes, ClipItem *objects, ClipItem *colorobjects,
+                          ClipItem *linea, ClipItem *manolibera, ClipItem *text, ClipItem *info)
+{
+    stage = stage_;
+    titolo_tf = titolo;
+    descrizione_tf = descrizione;
+    area_lavoro = lavoro;
+    area_sfondo = sfondo;
+    area_gessi = gessi;
+    area_esercizi = esercizi;
+    btn_move = move;
+    btn_rotate = rotate;
+    btn_canc = canc;
+    btn_back = back;
+    btn_clear = clear_;
+    btn_bckgrnd = bckgrnd;
+    btn_gesso = gesso;
+    btn_cinesini = cinesini;
+    btn_shapes = shapes;
+    btn_objects = objects;
+    btn_colorobjects = colorobjects;
+    btn_linea = linea;
+    btn_manolibera = manolibera;
+    btn_text = text;
+    btn_info = info;
+
+    m_undo->setUndoLimit(0);
+    m_undo->clear();
+
+    // Taps on the buttons and the work area arrive through the scene that holds them.
+    if (m_scene)
+        m_scene->removeEventFilter(this);
+    m_scene = area_lavoro->scene();
+    if (m_scene) {
+        m_scene->installEventFilter(this);
+        // Items that leave the board for a while wait here, out of sight and of the pointer.
+        m_parcheggio = new QGraphicsRectItem;
+        m_parcheggio->setVisible(false);
+        m_scene->addItem(m_parcheggio);
+        // The scene goes with the main screen; nothing here may reach for its items afterwards.
+        connect(m_scene, &QObject::destroyed, this, [this] {
+            m_scene = nullptr;
+            m_parcheggio = nullptr;
+            deleteLater();
+        });
+    }
+    connect(area_sfondo, &ClipItem::faceChanged, this, [this](int face) {
+        if (foto_sfondo)
+            foto_sfondo->setVisible(face == 12);
+    });
+
+    OBJ_SIZE_MAP = {{SIZE_1X, 0.8}, {SIZE_2X, 1.0}, {SIZE_3X, 1.3}};
+    hide();
+}
+
+QWidget *Popup_lavagna::panel(int n) const
+{
+    return n >= 1 && n <= PANELS ? m_panels[n - 1] : nullptr;
+}
+
+PanelControl *Popup_lavagna::control(const QString &name) const
+{
+    return findChild<PanelControl *>(name);
+}
+
+void Popup_lavagna::showPanel(int n)
+{
+    if (n < 1 || n > PANELS)
+        return;
+    // A fresh visit to the backgrounds makes a fresh picture popup for the next picture.
+    if (n == 1 && m_face != 1 && pp_carica) {
+        pp_carica->deleteLater();
+        pp_carica = nullptr;
+    }
+    m_panels[m_face - 1]->hide();
+    m_face = n;
+    QWidget *shown = m_panels[n - 1];
+    shown->move((width() - shown->width()) / 2, (height() - shown->height()) / 2);
+    shown->show();
+    wirePanel(n);
+    applyStored(n);
+    show();
+    raise();
+}
+
+void Popup_lavagna::wirePanel(int n)
+{
+    auto each = [this](const QString &prefix, int count, void (Popup_lavagna::*setter)(int)) {
+        for (int k = 1; k <= count; ++k) {
+            if (PanelControl *c = control(prefix + QString::number(k)))
+                c->wire([this, setter, k] { (this->*setter)(k); });
+        }
+    };
+    switch (n) {
+    case 1:
+        each(QStringLiteral("lcampo"), 11, &Popup_lavagna::setcampo);
+        if (PanelControl *c = control(QStringLiteral("carica_sfondo_btn")))
+            c->wire([this] { setcampo(12); });
+        break;
+    case 2:
+        each(QStringLiteral("campo_"), 15, &Popup_lavagna::setgessi);
+        break;
+    case 3:
+        each(QStringLiteral("ese_"), 15, &Popup_lavagna::seteserc);
+        break;
+    default:
+        break;
+    }
+}
+
+void Popup_lavagna::applyStored(int) {}
+
+void Popup_lavagna::mark(const QString &prefix, int count, int chosen)
+{
+    for (int k = 1; k <= count; ++k) {
+        if (PanelControl *c = control(prefix + QString::number(k)))
+            c->setMarked(k == chosen);
+    }
+}
+
+void Popup_lavagna::hidePopup()
+{
+    hide();
+}
+
+// ---- option setters ----
+
+void Popup_lavagna::setcampo(int k)
+{
+    hidePopup();
+    area_sfondo->setFace(k);
+    btn_bckgrnd->setFace(k);
+    if (k == 12)
+        apriFoto();
+}
+
+void Popup_lavagna::setgessi(int k)
+{
+    hidePopup();
+    area_gessi->setFace(k);
+    btn_gesso->setFace(k);
+}
+
+void Popup_lavagna::seteserc(int k)
+{
+    hidePopup();
+    area_esercizi->setFace(k);
+    btn_cinesini->setFace(k);
+}
+
+void Popup_lavagna::setforma(const QString &name)
+{
+    shape_selected = name;
+    hidePopup();
+    btn_shapes->setFace(shapeFaces().value(name, 1));
+}
+
+void Popup_lavagna::setshapesize(int v)
+{
+    shape_size = v;
+    mark(QStringLiteral("shape_size_"), 3, v);
+}
+
+void Popup_lavagna::setshapecolor(int v)
+{
+    shape_color = v;
+    mark(QStringLiteral("shape_color_"), 2, v);
+}
+
+void Popup_lavagna::setobject(int n)
+{
+    object_selected = n;
+    hidePopup();
+    btn_objects->setFace(n + 1);
+}
+
+void Popup_lavagna::setobjectsize(int v)
+{
+    object_size = v;
+    mark(QStringLiteral("obj_size_"), 3, v);
+}
+
+void Popup_lavagna::setcolorobject(int k)
+{
+    colorobject_selected = k;
+    hidePopup();
+    btn_colorobjects->setFace(k + 1);
+    for (QGraphicsItem *part : btn_colorobjects->childItems()) {
+        auto *clip = static_cast<ClipItem *>(part);
+        if (clip->objectName() == QStringLiteral("inner_button%1").arg(k))
+            clip->setFace(colorobject_color);
+    }
+}
+
+void Popup_lavagna::setcolorobjectsize(int v)
+{
+    colorobject_size = v;
+    mark(QStringLiteral("colorobj_size_"), 3, v);
+}
+
+void Popup_lavagna::setcolorobjectcolor(int v)
+{
+    colorobject_color = v;
+    mark(QStringLiteral("colobj_color_"), 5, v);
+    for (const char *name : {"color_maglietta_switch", "color_player2_switch", "color_player1_switch",
+                             "color_bottone_switch", "color_cinesino_switch"}) {
+        if (PanelControl *c = control(QLatin1String(name)))
+            c->setFace(v);
+    }
+}
+
+void Popup_lavagna::setlinea(int t)
+{
+    linea_selected = t;
+    hidePopup();
+    SchemiPieces::setColourPart(btn_linea, t);
+    btn_linea->setFace(t + 1);
+    static_cast<ClipItem *>(btn_linea->childItems().at(2))->setFace(linea_color);
+}
+
+void Popup_lavagna::setlineasize(int v)
+{
+    linea_size = v;
+    mark(QStringLiteral("linea_size_"), 3, v);
+}
+
+void Popup_lavagna::setlineacolor(int v)
+{
+    linea_color = v;
+    mark(QStringLiteral("linea_color_"), 2, v);
+    for (int t = 1; t <= 5; ++t) {
+        if (PanelControl *c = control(QStringLiteral("linea%1_switcher").arg(t)))
+            c->setFace(v);
+    }
+}
+
+void Popup_lavagna::setlineaorient(int v)
+{
+    linea_orient = v;
+    mark(QStringLiteral("linea_orient_"), 2, v);
+}
+
+void Popup_lavagna::setmanolibera(int t)
+{
+    manolibera_selected = t;
+    hidePopup();
+    SchemiPieces::setColourPart(btn_manolibera, t);
+    btn_manolibera->setFace(t + 1);
+    static_cast<ClipItem *>(btn_manolibera->childItems().at(2))->setFace(manolibera_color);
+}
+
+void Popup_lavagna::setmlsize(int v)
+{
+    manolibera_size = v;
+    mark(QStringLiteral("ml_size_"), 3, v);
+}
+
+void Popup_lavagna::setmlcolor(int v)
+{
+    manolibera_color = v;
+    mark(QStringLiteral("ml_color_"), 2, v);
+    for (int t = 1; t <= 4; ++t) {
+        if (PanelControl *c = control(QStringLiteral("ml%1_switcher").arg(t)))
+            c->setFace(v);
+    }
+}
+
+void Popup_lavagna::settxtsize(int v)
+{
+    text_size = v;
+    mark(QStringLiteral("txt_size_"), 3, v);
+}
+
+void Popup_lavagna::settxtborder(int v)
+{
+    text_has_border = v;
+    if (PanelControl *no = control(QStringLiteral("txt_border_no")))
+        no->setMarked(v == 0);
+    if (PanelControl *yes = control(QStringLiteral("txt_border_yes")))
+        yes->setMarked(v == 1);
+}
+
+void Popup_lavagna::settxtcolor(int v)
+{
+    text_color = v;
+    mark(QStringLiteral("txt_color_"), 2, v);
+}
+
+// ---- getters ----
+
+int Popup_lavagna::penWidth(int size)
+{
+    switch (size) {
+    case SIZE_1X:
+        return 2;
+    case SIZE_2X:
+        return 3;
+    case SIZE_3X:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+int Popup_lavagna::get_shape_size() const
+{
+    return shape_size == SIZE_2X ? 2 : shape_size == SIZE_3X ? 3 : 1;
+}
+
+int Popup_lavagna::line_color() const
+{
+    return linea_color == LINEA_WHITE ? 0xFFFFFF : 0x000000;
+}
+
+int Popup_lavagna::get_manolibera_color() const
+{
+    return manolibera_color == LINEA_WHITE ? 0xFFFFFF : 0x000000;
+}
+
+int Popup_lavagna::get_shape_color() const
+{
+    return shape_color == LINEA_WHITE ? Symbols::COLOR_BIANCO : Symbols::COLOR_NERO;
+}
+
+// ---- undo ----
+
+void Popup_lavagna::addToUndoStack(LavagnaEntry *entry)
+{
+    m_undo->push(entry);
+}
+
+void Popup_lavagna::keepOffBoard(QGraphicsItem *item)
+{
+    if (item && m_parcheggio)
+        item->setParentItem(m_parcheggio);
+}
+
+// ---- picture background ----
+
+void Popup_lavagna::apriFoto()
+{
+    if (pp_carica) {
+        pp_carica->init_frame1();
+        PopupLayer::add(pp_carica, stage);
+        return;
+    }
+    QPointer<Popup_lavagna> self(this);
+    pp_carica = new Popup_scatta_carica(QStringLiteral("lavagna"), QImage(),
+                                        [self] {
+                                            if (self)
+                                                self->foto_scelta();
+                                        },
+                                        {});
+    PopupLayer::add(pp_carica, stage);
+}
+
+void Popup_lavagna::foto_scelta()
+{
+    if (!pp_carica)
+        return;
+    mettiFoto(pp_carica->getBitmapData());
+}
+
+void Popup_lavagna::mettiFoto(const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    const QPixmap stretched = QPixmap::fromImage(picture.scaled(int(SchemiPieces::BOARD_W), int(SchemiPieces::BOARD_H),
+                                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (!foto_sfondo) {
+        foto_sfondo = new QGraphicsPixmapItem(area_sfondo);
+        foto_sfondo->setAcceptedMouseButtons(Qt::NoButton);
+    }
+    foto_sfondo->setPixmap(stretched);
+    foto_sfondo->setPos(0, 0);
+    foto_sfondo->setVisible(area_sfondo->face() == 12);
+}
+
+// ---- toolbar ----
+
+const QList<ClipItem *> Popup_lavagna::toolbar() const
+{
+    return {btn_move,   btn_rotate,  btn_canc,         btn_back,  btn_clear,      btn_bckgrnd, btn_gesso, btn_cinesini,
+            btn_shapes, btn_objects, btn_colorobjects, btn_linea, btn_manolibera, btn_text,    btn_info};
+}
+
+void Popup_lavagna::wire(Gesture gesture, const QString &name, Handler handler)
+{
+    for (const Wiring &w : std::as_const(m_wired)) {
+        if (w.gesture == gesture && w.handler == handler)
+            return;
+    }
+    m_wired.append({gesture, name, handler});
+}
+
+QStringList Popup_lavagna::wiredHandlers() const
+{
+    static const char *gestures[] = {"press", "tap", "release", "move"};
+    QStringList out;
+    for (const Wiring &w : m_wired)
+        out << QLatin1String(gestures[int(w.gesture)]) + QLatin1Char(':') + w.name;
+    return out;
+}
+
+void Popup_lavagna::endTool()
+{
+    if (!btn_active)
+        return;
+    btn_active->setFace(1);
+    m_wired.clear();
+}
+
+void Popup_lavagna::startTool(ClipItem *button)
+{
+    struct Tool
+    {
+        ClipItem *button;
+        int panel;
+        QList<Wiring> wiring;
+    };
+    const QList<Tool> tools{
+        {btn_move,
+         0,
+         {{Gesture::Press, "start_move", &Popup_lavagna::start_move},
+          {Gesture::Release, "stop_move", &Popup_lavagna::stop_move}}},
+        {btn_rotate, 0, {{Gesture::Tap, "ruota", &Popup_lavagna::ruota}}},
+        {btn_canc, 0, {{Gesture::Press, "delete_obj", &Popup_lavagna::delete_obj}}},
+        {btn_text, 0, {{Gesture::Tap, "insert_text_popup", &Popup_lavagna::insert_text_popup}}},
+        {btn_shapes,
+         4,
+         {{Gesture::Press, "start_shape", &Popup_lavagna::start_shape},
+          {Gesture::Release, "stop_shape", &Popup_lavagna::stop_shape}}},
+        {btn_objects, 5, {{Gesture::Tap, "insert_object", &Popup_lavagna::insert_object}}},
+        {btn_colorobjects, 6, {{Gesture::Tap, "insert_colorobject", &Popup_lavagna::insert_colorobject}}},
+        {btn_linea,
+         7,
+         {{Gesture::Press, "start_linea", &Popup_lavagna::start_linea},
+          {Gesture::Release, "stop_linea", &Popup_lavagna::stop_linea}}},
+        {btn_manolibera,
+         8,
+         {{Gesture::Press, "start_manolibera", &Popup_lavagna::start_manolibera},
+          {Gesture::Release, "stop_manolibera", &Popup_lavagna::stop_manolibera}}},
+    };
+    for (const Tool &tool : tools) {
+        if (tool.button != button)
+            continue;
+        btn_active = button;
+        if (tool.panel == 0)
+            button->setFace(2);
+        for (const Wiring &w : tool.wiring)
+            wire(w.gesture, w.name, w.handler);
+        if (tool.panel > 0)
+            showPanel(tool.panel);
+        return;
+    }
+}
+
+void Popup_lavagna::press(ClipItem *button)
+{
+    if (button == btn_back) {
+        undo();
+        return;
+    }
+    if (button == btn_clear) {
+        clear();
+        return;
+    }
+    if (button == btn_info) {
+        show_info();
+        return;
+    }
+    endTool();
+    if (button == btn_bckgrnd)
+        showPanel(1);
+    else if (button == btn_gesso)
+        showPanel(2);
+    else if (button == btn_cinesini)
+        showPanel(3);
+    else
+        startTool(button);
+}
+
+void Popup_lavagna::start_shape(QGraphicsItem *, const QPointF &at)
+{
+    myshape = new QGraphicsPathItem(area_lavoro);
+    const QPointF local = area_lavoro->mapFromScene(at);
+    shape_cx = local.x();
+    shape_cy = local.y();
+    if (polygonSides().contains(shape_selected)) {
+        shape_lati = polygonSides().value(shape_selected);
+        wire(Gesture::Move, QStringLiteral("refresh_poligono"), &Popup_lavagna::refresh_poligono);
+    } else if (!shape_selected.isEmpty()) {
+        wire(Gesture::Move, QStringLiteral("refresh_forma"), &Popup_lavagna::refresh_forma);
+    }
+    started_drag = true;
+}
+
+// The tools that come with the objects, editing, shapes, lines and freehand of the board.
+void Popup_lavagna::start_move(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::stop_move(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::ruota(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::delete_obj(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::insert_text_popup(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::insert_object(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::insert_colorobject(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::start_manolibera(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::refresh_poligono(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::refresh_forma(QGraphicsItem *, const QPointF &) {}
+void Popup_lavagna::undo() {}
+void Popup_lavagna::clear() {}
+void Popup_lavagna::show_info() {}
+
+// ---- pointer ----
+
+ClipItem *Popup_lavagna::buttonAt(const QPointF &scenePos) const
+{
+    if (!m_scene)
+        return nullptr;
+    const QList<ClipItem *> buttons = toolbar();
+    for (QGraphicsItem *item : m_scene->items(scenePos)) {
+        if (!item->isVisible())
+            continue;
+        for (QGraphicsItem *up = item; up; up = up->parentItem()) {
+            for (ClipItem *b : buttons) {
+                if (b == up)
+                    return b;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool Popup_lavagna::workAreaHit(const QPointF &scenePos, QGraphicsItem **hit) const
+{
+    *hit = nullptr;
+    if (!m_scene || !area_lavoro)
+        return false;
+    for (QGraphicsItem *item : m_scene->items(scenePos)) {
+        if (!item->isVisible() || !item->acceptedMouseButtons())
+            continue;
+        QGraphicsItem *child = item;
+        while (child && child->parentItem() != area_lavoro)
+            child = child->parentItem();
+        if (!child)
+            return false;
+        // The backdrop is the area itself.
+        const QList<QGraphicsItem *> children = area_lavoro->childItems();
+        *hit = !children.isEmpty() && child == children.first() ? nullptr : child;
+        return true;
+    }
+    return false;
+}
+
+void Popup_lavagna::run(Gesture gesture, QGraphicsItem *hit, const QPointF &scenePos)
+{
+    // A handler may change the wiring (a stroke's end unwires its moves): run a copy.
+    const QList<Wiring> wired = m_wired;
+    for (const Wiring &w : wired) {
+        if (w.gesture == gesture)
+            (this->*w.handler)(hit, scenePos);
+    }
+}
+
+bool Popup_lavagna::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_scene)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress: {
+        auto *e = static_cast<QGraphicsSceneMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton)
+            break;
+        m_pressedButton = buttonAt(e->scenePos());
+        QGraphicsItem *hit = nullptr;
+        m_workPress = !m_pressedButton && workAreaHit(e->scenePos(), &hit);
+        m_pressAt = e->scenePos();
+        if (m_workPress)
+            run(Gesture::Press, hit, e->scenePos());
+        return m_pressedButton || m_workPress;
+    }
+    case QEvent::GraphicsSceneMouseMove: {
+        auto *e = static_cast<QGraphicsSceneMouseEvent *>(event);
+        run(Gesture::Move, nullptr, e->scenePos());
+        break;
+    }
+    case QEvent::GraphicsSceneMouseRelease: {
+        auto *e = static_cast<QGraphicsSceneMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton)
+            break;
+        ClipItem *pressed = m_pressedButton;
+        m_pressedButton = nullptr;
+        const bool workPress = m_workPress;
+        m_workPress = false;
+        if (pressed) {
+            if (buttonAt(e->scenePos()) == pressed)
+                press(pressed);
+            return true;
+        }
+        if (workPress && (e->scenePos() - m_pressAt).manhattanLength() < QApplication::startDragDistance()) {
+            QGraphicsItem *hit = nullptr;
+            if (workAreaHit(m_pressAt, &hit))
+                run(Gesture::Tap, hit, m_pressAt);
+        }
+        run(Gesture::Release, nullptr, e->scenePos());
+        return workPress;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the popup itself ----
+
+void Popup_lavagna::paintEvent(QPaintEvent *)
+{
+    // A veil over the board: the board stays in sight, its taps are kept.
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 110));
+}
+
+void Popup_lavagna::mousePressEvent(QMouseEvent *event)
+{
+    // Taps on the veil go nowhere: the board beneath waits for a choice.
+    event->accept();
+}
