@@ -104,6 +104,14 @@ void BoardMainScreen::start(QWidget *overlay)
     m_descrizione->installEventFilter(this);
 }
 
+void BoardMainScreen::placeFields(const QRect &title, const QRect &description)
+{
+    m_titolo->setGeometry(title);
+    m_descrizione->setGeometry(description);
+    eserc_titolo_hint->setGeometry(title.adjusted(14, 0, -14, 0));
+    eserc_descr_hint->setGeometry(description.adjusted(14, 0, -14, 0));
+}
+
 void BoardMainScreen::titolo_focus_in()
 {
     eserc_titolo_hint->hide();

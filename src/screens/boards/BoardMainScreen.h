@@ -58,6 +58,9 @@ protected:
     // issues fill it in; the title and description are wired around it.
     virtual void startBoard() {}
 
+    // Moves the title and description fields, with their hints, to the board's own places.
+    void placeFields(const QRect &title, const QRect &description);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
