@@ -28,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -38,66 +37,23 @@ namespace {
 constexpr int Seasons = 10;
 constexpr int Players = 40;
 
-// Four categories, 30 entries: 4 + 26 items.
-MyDict fullStructure()
-{
-    MyDict s;
-    s.set(0, Symbols::VALUTAZIONI().get(0));
-    const int items[4] = {7, 7, 6, 6};
-    for (int j = 0; j < 4; ++j) {
-        QVariantList voci;
-        for (int i = 0; i < items[j]; ++i)
-            voci.append(QStringLiteral("Voce %1 della categoria %2").arg(i + 1).arg(j + 1));
-        s.set(j + 1, QVariantList{QStringLiteral("Categoria %1").arg(j + 1), voci});
-    }
-    return s;
-}
-
-MyDict marksFor(const MyDict &structure, int seed)
-{
-    MyDict marks;
-    marks.set(0, QVariantList{170 + seed % 20, 60 + seed % 15});
-    for (int key = 1; key <= 4; ++key) {
-        QVariantList list;
-        const qsizetype n = structure.get(key).toList().value(1).toList().size();
-        for (qsizetype i = 0; i < n; ++i)
-            list.append(2.0 + 0.5 * ((seed + key + i) % 17));
-        marks.set(key, list);
-    }
-    return marks;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     OrvaldaApplication app(argc, argv);
-    const int runs = argc >= 2 ? qMax(1, atoi(argv[1])) : 20;
+    const int runs = runsFrom(argc, argv, 20);
 
-    QTemporaryDir dir;
-    BenchPlatform platform(dir.path());
-    Platform::setInstance(&platform);
-    App::resetDbFile();
-    if (Version::prepareDatabase() != 0) {
-        std::fprintf(stderr, "database not ready\n");
+    BenchDatabase database;
+    if (!database.ready())
         return 1;
-    }
-    const MyDict structure = fullStructure();
+    const MyDict structure = fullBenchStructure();
     App::saveValutazioni(structure);
 
     // --- Entering the editor on 30 entries ---------------------------------------------------------
-    DocumentClass window(DocumentClass::sceneTable(), DocumentClass::Launch::Idle);
-    window.resize(DocumentClass::STAGE_WIDTH, DocumentClass::STAGE_HEIGHT);
-    window.show();
-    QCoreApplication::processEvents();
+    const std::unique_ptr<DocumentClass> held = openBenchWindow();
+    DocumentClass &window = *held;
 
     std::vector<double> entry, floorEntry;
     QElapsedTimer clock;
@@ -145,15 +101,10 @@ int main(int argc, char **argv)
         const auto stagione =
             DaoStagione::insertStagione(5, QString(), 2015 + s, QStringLiteral("A.S.D. Polisportiva Orvalda"), 2);
         for (int p = 0; p < Players; ++p) {
-            const QVariantMap row{
-                {QStringLiteral("Nome"), QStringLiteral("Giocatore")},
-                {QStringLiteral("Cognome"), QStringLiteral("Cognome%1").arg(p)},
-                {QStringLiteral("Anno"), 2008},
-                {QStringLiteral("Ruolo"), p % 11 == 0 ? QStringLiteral("Portiere") : QStringLiteral("Centrale")},
-                {QStringLiteral("Telefono"), QString()},
-                {QStringLiteral("Attivo"), 1}};
-            const int id = DaoGiocatore::insert_giocatore(stagione->getId(), row, QDateTime::currentDateTime());
-            if (id < 0 || DaoGiocatore::saveValutazione(id, marksFor(structure, s * Players + p), QString()) != 0) {
+            const int id = addBenchPlayer(stagione->getId(), QStringLiteral("Cognome%1").arg(p),
+                                          p % 11 == 0 ? Giocatore::PORTIERE : QStringLiteral("Centrale"));
+            if (id < 0 ||
+                DaoGiocatore::saveValutazione(id, benchMarksFor(structure, s * Players + p), QString()) != 0) {
                 std::fprintf(stderr, "player not stored\n");
                 return 1;
             }
@@ -234,9 +185,9 @@ int main(int argc, char **argv)
                 Seasons, Players, static_cast<long long>(ids.size()));
     report("editor entered and its 30 entries built", entry);
     report("floor: the same fields and buttons made", floorEntry);
-    std::printf("  ratio entry / floor (medians)              %8.2f\n", median(entry) / median(floorEntry));
+    std::printf("  ratio entry / floor (medians)              %8.2f\n", medianOf(entry) / medianOf(floorEntry));
     report("save moving the outfield players' marks", save);
     report("floor: their marks decoded and written back", floorSave);
-    std::printf("  ratio save / floor (medians)               %8.2f\n", median(save) / median(floorSave));
+    std::printf("  ratio save / floor (medians)               %8.2f\n", medianOf(save) / medianOf(floorSave));
     return 0;
 }

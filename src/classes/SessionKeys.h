@@ -29,4 +29,8 @@ public:
     // The coach's first name and surname.
     static inline const QString NOMEMISTER = QStringLiteral("nomemister");
     static inline const QString COGNOMEMISTER = QStringLiteral("cognomemister");
+
+    // The test and evaluation report pages.
+    // The player of the player test sheet (a Giocatore), chosen last on its picker; absent until then.
+    static inline const QString GIOCATORE_TEST = QStringLiteral("giocatore_test");
 };

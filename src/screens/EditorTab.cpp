@@ -4,8 +4,10 @@
 #include "DocumentClass.h"
 #include "EditorFrame.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "entity/Allenamento.h"
 #include "entity/Partita.h"
+#include "entity/Stagione.h"
 #include "screens/SceneNames.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/Popup_si_no_annulla.h"
@@ -49,6 +51,19 @@ void EditorTab::positionShown(int position)
 EditorFrame *EditorTab::frame() const
 {
     return doc().screen<EditorFrame>();
+}
+
+void EditorTab::startMatchTab()
+{
+    DocumentClass &d = doc();
+    const Session &session = App::getSession();
+    setModified(false);
+    if (EditorFrame *f = frame())
+        f->fillHeading(d.stagione.value_or(Stagione()), session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
+    if (session.exists(m_rules.sessionKey))
+        d.cur_par = session.value<Partita>(m_rules.sessionKey).clone();
+    else
+        d.cur_par.reset();
 }
 
 bool EditorTab::isModified() const

@@ -79,6 +79,9 @@ protected:
     int saved(const std::optional<Allenamento> &allenamento);
     int saved(const std::optional<Partita> &partita);
     EditorFrame *frame() const;
+    // The opening steps of a match tab's set-up: its flag cleared, the season heading filled and
+    // the window's working copy `cur_par` a fresh clone of the session's match (none without one).
+    void startMatchTab();
 
 private:
     static void leave(DocumentClass &window, const EditorRules &rules);

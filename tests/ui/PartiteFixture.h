@@ -14,6 +14,7 @@
 #include "dao/DaoGiocatore.h"
 #include "dao/DaoPartita.h"
 #include "dao/DaoStagione.h"
+#include "screens/EditorFrame.h"
 #include "tools/PopupTimer.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
@@ -33,6 +34,15 @@ inline const QDateTime &adesso()
 {
     static const QDateTime now(QDate(2024, 10, 20), QTime(12, 0));
     return now;
+}
+
+// A squad of `players` active players, "Gioc01", "Gioc02" and on, for the fixture's constructor.
+inline QList<std::pair<QString, bool>> squadra(int players)
+{
+    QList<std::pair<QString, bool>> out;
+    for (int i = 1; i <= players; ++i)
+        out.append({QStringLiteral("Gioc%1").arg(i, 2, 10, QLatin1Char('0')), true});
+    return out;
 }
 
 struct Fixture
@@ -86,6 +96,49 @@ struct Fixture
         if (!p)
             qFatal("insertPartita failed");
         return *p;
+    }
+
+    // A stored match of n a side (12 October 2024, 15:30) whose first `called` squad players are
+    // called up without a slot; the (slot, shirt) pairs given go to the first squad players, and the
+    // outside players join by (name, slot). The match as read back.
+    Partita seedMatch(int n, const QList<std::pair<int, int>> &placed = {}, int called = 0,
+                      const QList<std::pair<QString, int>> &outside = {})
+    {
+        const QDateTime quando(QDate(2024, 10, 12), QTime(15, 30));
+        const std::optional<Partita> made =
+            DaoPartita::insertPartita(stagione, quando, QStringLiteral("Campo"), QString(), QStringLiteral("ASD Rossi"),
+                                      QStringLiteral("FC Verdi"), QStringLiteral("Bar"), quando.addSecs(-3600), 1, n);
+        if (!made)
+            qFatal("no match");
+        QList<Convocato> calls = made->getConvocati().value_or(QList<Convocato>());
+        for (int i = 0; i < calls.size(); ++i) {
+            calls[i].setPos0_21(i < called ? -1 : -2);
+            if (i < placed.size()) {
+                calls[i].setPos0_21(placed.at(i).first);
+                calls[i].setNumero(placed.at(i).second);
+            }
+        }
+        for (const auto &[name, pos] : outside)
+            calls.append(Convocato(made->getId_Partita(), -1, name, 0, pos, true));
+        const std::optional<Partita> saved = DaoPartita::modificaConvocati(*made, calls);
+        if (!saved)
+            qFatal("no call-ups");
+        return *saved;
+    }
+
+    static Partita stored(const Partita &p) { return *DaoPartita::getPartitaById(p.getId_Partita()); }
+
+    // Opens the match editor's tab the way the coach does: the matches list, the header, then the
+    // tab bar's button. The match stored becomes the session's.
+    template <typename Tab> Tab *openTab(const Partita &p, int tab)
+    {
+        App::getSession().set(QStringLiteral("cur_partita"), QVariant::fromValue(stored(p)));
+        window->showPosition(QStringLiteral("home"), 18);
+        flush();
+        window->showPosition(QStringLiteral("partitacrea"), 1);
+        QTest::mouseClick(window->screen<EditorFrame>()->tabButton(tab), Qt::LeftButton);
+        flush();
+        return window->screen<Tab>();
     }
 
     DocumentClass &doc() { return *window; }

@@ -28,7 +28,7 @@ public:
 
     static void clearKeys()
     {
-        for (const char *key : {"test", "ses_prova", "sessione_test"})
+        for (const char *key : {"test", "ses_prova", "sessione_test", "giocatore_test"})
             session().remove(QString::fromLatin1(key));
     }
 

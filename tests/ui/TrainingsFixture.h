@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DocumentClass.h"
 #include "Session.h"
+#include "SessionKeys.h"
 #include "StageTap.h"
 #include "Statement.h"
 #include "TestEnv.h"
@@ -11,14 +12,17 @@
 #include "dao/DaoAllenamento.h"
 #include "dao/DaoGiocatore.h"
 #include "dao/DaoStagione.h"
+#include "screens/EditorFrame.h"
 #include "styles/OrvaldaStyle.h"
 #include "tools/PopupTimer.h"
 #include "tools/Popup_ok.h"
 #include "tools/Popup_si_annulla.h"
 #include "tools/Popup_si_no_annulla.h"
 #include "utils/Clock.h"
+#include "utils/FileManager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +39,17 @@ public:
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<DocumentClass> doc;
     int idStagione = -1;
+    // The training made by training().
+    int idAllenamento = -1;
     QDateTime now;
+
+    // Sixty characters in seven words.
+    static constexpr const char *LONG_SURNAME = "Della Valle Buonarroti Santangelo Montefeltro Visconti Sforz";
+
+    static QDateTime at(const char *text)
+    {
+        return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
 
     static void installServices()
     {
@@ -91,15 +105,34 @@ public:
 
     Stagione stagione() const { return *DaoStagione::getStagioneById(idStagione); }
 
-    void addPlayer(const QString &cognome, bool attivo)
+    // The season's level, stored and in the session, before the editor reads it: a category of the
+    // coach's own, whose level is the stored one.
+    void setLevel(int livello)
     {
-        const QVariantMap row{{QStringLiteral("Nome"), QStringLiteral("Luca")},
-                              {QStringLiteral("Cognome"), cognome},
-                              {QStringLiteral("Anno"), 2008},
-                              {QStringLiteral("Ruolo"), QStringLiteral("Difensore")},
-                              {QStringLiteral("Telefono"), QString()},
-                              {QStringLiteral("Attivo"), attivo ? 1 : 0},
-                              {QStringLiteral("FotoStr"), QString()}};
+        Statement st = db().prepare(QStringLiteral("UPDATE stagione SET id_categoria = 0, nome_categoria = "
+                                                   "'Squadra', livello = ? WHERE id = ?"));
+        st.bind(1, livello).bind(2, idStagione).exec();
+        session().set(SessionKeys::CUR_STAGIONE, QVariant::fromValue(stagione()));
+    }
+
+    // A picture of the exercise board's warm-up folder, made now; its path.
+    static QString exercisePicture(const QString &name, QSize size = QSize(320, 200))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(40, 140, 60));
+        const QString path = QDir(FileManager::getLavagnaEserciziRISFolder()).filePath(name);
+        if (!image.save(path, "JPG"))
+            qWarning("could not write %s", qPrintable(path));
+        return path;
+    }
+
+    void addPlayer(const QString &cognome, bool attivo, const QString &nome = QStringLiteral("Luca"))
+    {
+        const QVariantMap row{
+            {QStringLiteral("Nome"), nome},          {QStringLiteral("Cognome"), cognome},
+            {QStringLiteral("Anno"), 2008},          {QStringLiteral("Ruolo"), QStringLiteral("Difensore")},
+            {QStringLiteral("Telefono"), QString()}, {QStringLiteral("Attivo"), attivo ? 1 : 0},
+            {QStringLiteral("FotoStr"), QString()}};
         QVERIFY(DaoGiocatore::insert_giocatore(idStagione, row, QDateTime(QDate(2023, 8, 1), QTime(0, 0))) > 0);
     }
 
@@ -107,6 +140,46 @@ public:
     {
         const std::optional<Allenamento> a = DaoAllenamento::insertAllenamento(stagione(), quando, luogo, QString());
         return a ? a->getIdAllenamento() : -1;
+    }
+
+    // The season's training of 4 March 2024 at 18:00, with the extra active players given added first.
+    void training(const QStringList &extra = {})
+    {
+        for (const QString &cognome : extra)
+            addPlayer(cognome, true);
+        idAllenamento = insert(at("2024-03-04 18:00"));
+        QVERIFY(idAllenamento > 0);
+    }
+
+    // Writes a player's attendance row of the training behind the screens' back, as plain SQL.
+    void setRow(const QString &cognome, const char *assignments, const QVariant &value)
+    {
+        Statement st = db().prepare(QStringLiteral("UPDATE presenze_allenamento SET %1 WHERE id_allenamento = ? "
+                                                   "AND id_giocatore = (SELECT id_giocatore FROM giocatore "
+                                                   "WHERE cognome = ?)")
+                                        .arg(QLatin1String(assignments)));
+        st.bind(1, value).bind(2, idAllenamento).bind(3, cognome).exec();
+    }
+    QVariant stored(const QString &cognome, const char *column) const
+    {
+        Statement st = db().prepare(QStringLiteral("SELECT p.%1 FROM presenze_allenamento p JOIN giocatore g ON "
+                                                   "g.id_giocatore = p.id_giocatore WHERE p.id_allenamento = ? "
+                                                   "AND g.cognome = ?")
+                                        .arg(QLatin1String(column)));
+        st.bind(1, idAllenamento).bind(2, cognome);
+        return st.step() ? st.value(0) : QVariant();
+    }
+
+    // The editor opened on the training as the list opens it, then one of its tabs by its button.
+    void openTab(int tab)
+    {
+        session().set(SessionKeys::CUR_ALLENAMENTO,
+                      QVariant::fromValue(*DaoAllenamento::getAllenamentoById(idAllenamento)));
+        doc->showPosition(QStringLiteral("home"), 1);
+        doc->showPosition(QStringLiteral("allenamentocrea"), 1);
+        if (tab > 1)
+            this->tap(doc->screen<EditorFrame>()->tabButton(tab));
+        QCOMPARE(where(), QStringLiteral("allenamentocrea %1").arg(tab));
     }
 
     static QVariant scalar(const QString &sql, const QVariant &bound = QVariant())

@@ -18,18 +18,10 @@
 
 namespace {
 
-QDateTime at(const char *text)
-{
-    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
 const QString Salvato = QStringLiteral("Allenamento salvato con successo");
 const QString Errore = QStringLiteral("Errore imprevisto durante il salvataggio dell'allenamento");
 
 using Tab = AllenamentoBorgScreen;
-
-// Sixty characters in seven words.
-const char *const LongSurname = "Della Valle Buonarroti Santangelo Montefeltro Visconti Sforz";
 
 } // namespace
 
@@ -41,43 +33,16 @@ class TestAllenamentoBorg : public QObject
     Q_OBJECT
 
     TrainingsFixture f;
-    int idAllenamento = -1;
 
     Tab *tab() const { return f.doc->screen<Tab>(); }
 
-    void training(const QStringList &extra = {})
-    {
-        for (const QString &cognome : extra)
-            f.addPlayer(cognome, true);
-        idAllenamento = f.insert(at("2024-03-04 18:00"));
-        QVERIFY(idAllenamento > 0);
-    }
-
-    // Writes a row behind the tab's back, as plain SQL.
-    void setRow(const QString &cognome, const char *assignments, const QVariant &value)
-    {
-        Statement st = f.db().prepare(QStringLiteral("UPDATE presenze_allenamento SET %1 WHERE id_allenamento = ? "
-                                                     "AND id_giocatore = (SELECT id_giocatore FROM giocatore "
-                                                     "WHERE cognome = ?)")
-                                          .arg(QLatin1String(assignments)));
-        st.bind(1, value).bind(2, idAllenamento).bind(3, cognome).exec();
-    }
-    QVariant stored(const QString &cognome, const char *column) const
-    {
-        Statement st = f.db().prepare(QStringLiteral("SELECT p.%1 FROM presenze_allenamento p JOIN giocatore g ON "
-                                                     "g.id_giocatore = p.id_giocatore WHERE p.id_allenamento = ? "
-                                                     "AND g.cognome = ?")
-                                          .arg(QLatin1String(column)));
-        st.bind(1, idAllenamento).bind(2, cognome);
-        return st.step() ? st.value(0) : QVariant();
-    }
     // Every row of the training as text, to see that nothing changed.
     QString allRows() const
     {
         Statement st = f.db().prepare(QStringLiteral("SELECT id_giocatore, presente, casacca, voto_borg FROM "
                                                      "presenze_allenamento WHERE id_allenamento = ? "
                                                      "ORDER BY id_giocatore"));
-        st.bind(1, idAllenamento);
+        st.bind(1, f.idAllenamento);
         QStringList rows;
         while (st.step())
             rows << QStringLiteral("%1 %2 %3 %4")
@@ -86,15 +51,9 @@ class TestAllenamentoBorg : public QObject
         return rows.join(QLatin1Char('|'));
     }
 
-    // The editor opened on the training as the list opens it, then its Borg tab by its button.
     void openTab()
     {
-        f.session().set(SessionKeys::CUR_ALLENAMENTO,
-                        QVariant::fromValue(*DaoAllenamento::getAllenamentoById(idAllenamento)));
-        f.doc->showPosition(QStringLiteral("home"), 1);
-        f.doc->showPosition(QStringLiteral("allenamentocrea"), 1);
-        f.tap(f.doc->screen<EditorFrame>()->tabButton(4));
-        QCOMPARE(f.where(), QStringLiteral("allenamentocrea 4"));
+        f.openTab(4);
         QVERIFY(tab());
     }
 
@@ -130,19 +89,9 @@ class TestAllenamentoBorg : public QObject
         return l;
     }
 
-    void addNamed(const QString &cognome, const QString &nome)
-    {
-        const QVariantMap row{
-            {QStringLiteral("Nome"), nome},          {QStringLiteral("Cognome"), cognome},
-            {QStringLiteral("Anno"), 2008},          {QStringLiteral("Ruolo"), QStringLiteral("Difensore")},
-            {QStringLiteral("Telefono"), QString()}, {QStringLiteral("Attivo"), 1},
-            {QStringLiteral("FotoStr"), QString()}};
-        QVERIFY(DaoGiocatore::insert_giocatore(f.idStagione, row, QDateTime(QDate(2023, 8, 1), QTime(0, 0))) > 0);
-    }
-
 private slots:
     void initTestCase() { TrainingsFixture::installServices(); }
-    void init() { f.setUp(at("2024-03-01 10:00")); }
+    void init() { f.setUp(TrainingsFixture::at("2024-03-01 10:00")); }
     void cleanup()
     {
         f.db().failAfterStatements(0);
@@ -153,10 +102,10 @@ private slots:
     // scale from those ratings; nothing modified and no picker yet.
     void setUpFromTheStoredRows()
     {
-        training({QStringLiteral("Derossi"), QStringLiteral("Dellavalle"), QStringLiteral("Neri")});
-        setRow(QStringLiteral("Neri"), "presente = 0, voto_borg = ?", 9);
-        setRow(QStringLiteral("Rossi"), "voto_borg = ?", 7);
-        setRow(QStringLiteral("Bianchi"), "voto_borg = ?", 0);
+        f.training({QStringLiteral("Derossi"), QStringLiteral("Dellavalle"), QStringLiteral("Neri")});
+        f.setRow(QStringLiteral("Neri"), "presente = 0, voto_borg = ?", 9);
+        f.setRow(QStringLiteral("Rossi"), "voto_borg = ?", 7);
+        f.setRow(QStringLiteral("Bianchi"), "voto_borg = ?", 0);
         openTab();
 
         QCOMPARE(labels(tab()->borg_array), (QStringList{QStringLiteral("Bianchi L."), QStringLiteral("Dellavalle L."),
@@ -192,7 +141,7 @@ private slots:
         QStringList extra;
         for (int i = 2; i < ratings.size(); ++i)
             extra << QStringLiteral("Giocatore%1").arg(i);
-        training(extra);
+        f.training(extra);
         openTab();
         QCOMPARE(tab()->borg_array.size(), ratings.size());
         QCOMPARE(scale(), 1);
@@ -207,10 +156,10 @@ private slots:
     // rating and every attendance code stay.
     void saveWritesOnlyTheCells()
     {
-        training({QStringLiteral("Neri"), QStringLiteral("Gialli")});
-        setRow(QStringLiteral("Neri"), "presente = 0, casacca = 4294967295, voto_borg = ?", 8);
-        setRow(QStringLiteral("Rossi"), "casacca = ?", Symbols::CASACCA_BLU);
-        setRow(QStringLiteral("Bianchi"), "voto_borg = ?", 6);
+        f.training({QStringLiteral("Neri"), QStringLiteral("Gialli")});
+        f.setRow(QStringLiteral("Neri"), "presente = 0, casacca = 4294967295, voto_borg = ?", 8);
+        f.setRow(QStringLiteral("Rossi"), "casacca = ?", Symbols::CASACCA_BLU);
+        f.setRow(QStringLiteral("Bianchi"), "voto_borg = ?", 6);
         openTab();
         QCOMPARE(scale(), 14);
         rate(QStringLiteral("Bianchi"), 0);
@@ -221,15 +170,15 @@ private slots:
 
         QCOMPARE(f.timedMessages(), QStringList{Salvato});
         QVERIFY(!tab()->isModified());
-        QCOMPARE(stored(QStringLiteral("Bianchi"), "voto_borg").toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 9);
+        QCOMPARE(f.stored(QStringLiteral("Bianchi"), "voto_borg").toInt(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 9);
         // Written, where it was empty before.
-        QVERIFY(!stored(QStringLiteral("Gialli"), "voto_borg").isNull());
-        QCOMPARE(stored(QStringLiteral("Gialli"), "voto_borg").toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("Neri"), "voto_borg").toInt(), 8);
-        QCOMPARE(stored(QStringLiteral("Neri"), "casacca").toLongLong(), 4294967295LL);
-        QCOMPARE(stored(QStringLiteral("Neri"), "presente").toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("Rossi"), "casacca").toInt(), Symbols::CASACCA_BLU);
+        QVERIFY(!f.stored(QStringLiteral("Gialli"), "voto_borg").isNull());
+        QCOMPARE(f.stored(QStringLiteral("Gialli"), "voto_borg").toInt(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Neri"), "voto_borg").toInt(), 8);
+        QCOMPARE(f.stored(QStringLiteral("Neri"), "casacca").toLongLong(), 4294967295LL);
+        QCOMPARE(f.stored(QStringLiteral("Neri"), "presente").toInt(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "casacca").toInt(), Symbols::CASACCA_BLU);
         // The editor's and the session's training are the one read back.
         const Allenamento inSession = f.session().value<Allenamento>(SessionKeys::CUR_ALLENAMENTO);
         int rossi = -1;
@@ -238,7 +187,7 @@ private slots:
                 rossi = p.getVotoBorg();
         }
         QCOMPARE(rossi, 9);
-        QCOMPARE(f.doc->cur_all->getIdAllenamento(), idAllenamento);
+        QCOMPARE(f.doc->cur_all->getIdAllenamento(), f.idAllenamento);
 
         // The same value again is still a change.
         rate(QStringLiteral("Rossi"), 9);
@@ -247,9 +196,9 @@ private slots:
 
     void noPresentPlayers()
     {
-        training();
-        setRow(QStringLiteral("Rossi"), "presente = 0, voto_borg = ?", 5);
-        setRow(QStringLiteral("Bianchi"), "presente = 0, casacca = ?", 4294967294LL);
+        f.training();
+        f.setRow(QStringLiteral("Rossi"), "presente = 0, voto_borg = ?", 5);
+        f.setRow(QStringLiteral("Bianchi"), "presente = 0, casacca = ?", 4294967294LL);
         const QString before = allRows();
         openTab();
         QVERIFY(tab()->borg_array.isEmpty());
@@ -270,8 +219,8 @@ private slots:
     void failedSaveKeepsEverything()
     {
         QFETCH(int, failingStatement);
-        training({QStringLiteral("Neri")});
-        setRow(QStringLiteral("Neri"), "voto_borg = ?", 4);
+        f.training({QStringLiteral("Neri")});
+        f.setRow(QStringLiteral("Neri"), "voto_borg = ?", 4);
         const QString before = allRows();
         openTab();
         rate(QStringLiteral("Bianchi"), 3);
@@ -292,17 +241,17 @@ private slots:
         f.pressOk();
         save();
         QCOMPARE(f.timedMessages(), QStringList{Salvato});
-        QCOMPARE(stored(QStringLiteral("Bianchi"), "voto_borg").toInt(), 3);
-        QCOMPARE(stored(QStringLiteral("Neri"), "voto_borg").toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 7);
+        QCOMPARE(f.stored(QStringLiteral("Bianchi"), "voto_borg").toInt(), 3);
+        QCOMPARE(f.stored(QStringLiteral("Neri"), "voto_borg").toInt(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 7);
     }
 
     // The close button only closes; the picker is made once per entry of the tab, and ratings
     // not saved are gone when the coach comes back from another tab.
     void pickerLifecycle()
     {
-        training();
-        setRow(QStringLiteral("Rossi"), "voto_borg = ?", 5);
+        f.training();
+        f.setRow(QStringLiteral("Rossi"), "voto_borg = ?", 5);
         openTab();
         f.tap(cell(QStringLiteral("Rossi")));
         QPointer<Popup_votoborg> first = tab()->picker();
@@ -328,7 +277,7 @@ private slots:
     // The tab follows the attendance as last saved, and the attendance save keeps the ratings.
     void followsTheSavedAttendance()
     {
-        training();
+        f.training();
         openTab();
         rate(QStringLiteral("Bianchi"), 7);
         save();
@@ -360,7 +309,7 @@ private slots:
     // rating in the session.
     void reportSavesFirst()
     {
-        training();
+        f.training();
         openTab();
         rate(QStringLiteral("Rossi"), 6);
         f.tap(tab()->condividiButton());
@@ -371,18 +320,18 @@ private slots:
         f.pressOk();
         QCOMPARE(f.where(), QStringLiteral("allenamentocondividi 1"));
         QCOMPARE(f.session().get(SessionKeys::FRAME_ALLEN_FROM), QVariant(4));
-        QCOMPARE(stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 6);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 6);
     }
 
     // Forty players with sixty-character names: every label whole, the last row reached by
     // scrolling, and rated there.
     void fullSquadOfLongNames()
     {
-        addNamed(QString::fromLatin1(LongSurname), QString(60, QLatin1Char('m')));
-        addNamed(QString(60, QLatin1Char('W')), QString(60, QLatin1Char('m')));
+        f.addPlayer(QString::fromLatin1(TrainingsFixture::LONG_SURNAME), true, QString(60, QLatin1Char('m')));
+        f.addPlayer(QString(60, QLatin1Char('W')), true, QString(60, QLatin1Char('m')));
         for (int i = 0; i < 36; ++i)
-            addNamed(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Marco"));
-        training();
+            f.addPlayer(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), true, QStringLiteral("Marco"));
+        f.training();
         openTab();
         QCOMPARE(tab()->borg_array.size(), 40);
         for (const CellaGiocBorg *c : tab()->borg_array)
@@ -416,18 +365,18 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(f.doc->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
         };
-        training();
+        f.training();
         openTab();
         shot(QStringLiteral("borg_nessun_voto"));
 
-        const QString lungo = QString::fromLatin1(LongSurname);
-        addNamed(lungo, QString(60, QLatin1Char('m')));
-        addNamed(QString(60, QLatin1Char('W')), QString(60, QLatin1Char('m')));
+        const QString lungo = QString::fromLatin1(TrainingsFixture::LONG_SURNAME);
+        f.addPlayer(lungo, true, QString(60, QLatin1Char('m')));
+        f.addPlayer(QString(60, QLatin1Char('W')), true, QString(60, QLatin1Char('m')));
         for (int i = 0; i < 36; ++i)
-            addNamed(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Marco"));
-        training();
+            f.addPlayer(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), true, QStringLiteral("Marco"));
+        f.training();
         for (int i = 0; i < 20; ++i)
-            setRow(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), "voto_borg = ?", 1 + i % 10);
+            f.setRow(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), "voto_borg = ?", 1 + i % 10);
         openTab();
         shot(QStringLiteral("borg_40"));
         rate(QStringLiteral("Rossi"), 9);

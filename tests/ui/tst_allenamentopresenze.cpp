@@ -16,18 +16,10 @@
 
 namespace {
 
-QDateTime at(const char *text)
-{
-    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
 const QString Salvato = QStringLiteral("Allenamento salvato con successo");
 const QString Errore = QStringLiteral("Errore imprevisto durante il salvataggio dell'allenamento");
 
 using Tab = AllenamentoPresenzeScreen;
-
-// Sixty characters in seven words.
-const char *const LongSurname = "Della Valle Buonarroti Santangelo Montefeltro Visconti Sforz";
 
 } // namespace
 
@@ -39,48 +31,17 @@ class TestAllenamentoPresenze : public QObject
     Q_OBJECT
 
     TrainingsFixture f;
-    int idAllenamento = -1;
 
     Tab *tab() const { return f.doc->screen<Tab>(); }
 
-    // The training of the fixture's season with the extra players given, created now.
-    void training(const QStringList &extra = {})
+    void makeAbsent(const QString &cognome, qint64 stored = 0)
     {
-        for (const QString &cognome : extra)
-            f.addPlayer(cognome, true);
-        idAllenamento = f.insert(at("2024-03-04 18:00"));
-        QVERIFY(idAllenamento > 0);
+        f.setRow(cognome, "presente = 0, casacca = ?", stored);
     }
 
-    // Writes a row behind the tab's back, as plain SQL.
-    void setRow(const QString &cognome, const char *assignments, const QVariant &value)
-    {
-        Statement st = f.db().prepare(QStringLiteral("UPDATE presenze_allenamento SET %1 WHERE id_allenamento = ? "
-                                                     "AND id_giocatore = (SELECT id_giocatore FROM giocatore "
-                                                     "WHERE cognome = ?)")
-                                          .arg(QLatin1String(assignments)));
-        st.bind(1, value).bind(2, idAllenamento).bind(3, cognome).exec();
-    }
-    void makeAbsent(const QString &cognome, qint64 stored = 0) { setRow(cognome, "presente = 0, casacca = ?", stored); }
-    QVariant stored(const QString &cognome, const char *column) const
-    {
-        Statement st = f.db().prepare(QStringLiteral("SELECT p.%1 FROM presenze_allenamento p JOIN giocatore g ON "
-                                                     "g.id_giocatore = p.id_giocatore WHERE p.id_allenamento = ? "
-                                                     "AND g.cognome = ?")
-                                          .arg(QLatin1String(column)));
-        st.bind(1, idAllenamento).bind(2, cognome);
-        return st.step() ? st.value(0) : QVariant();
-    }
-
-    // The editor opened on the training as the list opens it, then its attendance tab by its button.
     void openTab()
     {
-        f.session().set(SessionKeys::CUR_ALLENAMENTO,
-                        QVariant::fromValue(*DaoAllenamento::getAllenamentoById(idAllenamento)));
-        f.doc->showPosition(QStringLiteral("home"), 1);
-        f.doc->showPosition(QStringLiteral("allenamentocrea"), 1);
-        f.tap(f.doc->screen<EditorFrame>()->tabButton(2));
-        QCOMPARE(f.where(), QStringLiteral("allenamentocrea 2"));
+        f.openTab(2);
         QVERIFY(tab());
     }
 
@@ -125,20 +86,9 @@ class TestAllenamentoPresenze : public QObject
 
     void save() { f.tap(tab()->salvaButton()); }
 
-    // A squad player with his own name, active, added before the training is made.
-    void addNamed(const QString &cognome, const QString &nome)
-    {
-        const QVariantMap row{
-            {QStringLiteral("Nome"), nome},          {QStringLiteral("Cognome"), cognome},
-            {QStringLiteral("Anno"), 2008},          {QStringLiteral("Ruolo"), QStringLiteral("Difensore")},
-            {QStringLiteral("Telefono"), QString()}, {QStringLiteral("Attivo"), 1},
-            {QStringLiteral("FotoStr"), QString()}};
-        QVERIFY(DaoGiocatore::insert_giocatore(f.idStagione, row, QDateTime(QDate(2023, 8, 1), QTime(0, 0))) > 0);
-    }
-
 private slots:
     void initTestCase() { TrainingsFixture::installServices(); }
-    void init() { f.setUp(at("2024-03-01 10:00")); }
+    void init() { f.setUp(TrainingsFixture::at("2024-03-01 10:00")); }
     void cleanup()
     {
         f.db().failAfterStatements(0);
@@ -147,11 +97,11 @@ private slots:
 
     void setUpFromTheStoredRows()
     {
-        training({QStringLiteral("Neri"), QStringLiteral("Gialli")});
-        setRow(QStringLiteral("Rossi"), "casacca = ?", Symbols::CASACCA_BLU);
+        f.training({QStringLiteral("Neri"), QStringLiteral("Gialli")});
+        f.setRow(QStringLiteral("Rossi"), "casacca = ?", Symbols::CASACCA_BLU);
         makeAbsent(QStringLiteral("Neri"), 4294967293LL);
         // A code that has no picture, present and absent.
-        setRow(QStringLiteral("Bianchi"), "casacca = ?", 7);
+        f.setRow(QStringLiteral("Bianchi"), "casacca = ?", 7);
         makeAbsent(QStringLiteral("Gialli"), 2);
         openTab();
 
@@ -173,7 +123,7 @@ private slots:
     // A tap that would mix the groups is ignored, both ways round.
     void selectionStaysInOneGroup()
     {
-        training({QStringLiteral("Neri"), QStringLiteral("Gialli")});
+        f.training({QStringLiteral("Neri"), QStringLiteral("Gialli")});
         makeAbsent(QStringLiteral("Neri"));
         makeAbsent(QStringLiteral("Gialli"));
         openTab();
@@ -207,7 +157,7 @@ private slots:
     // when a code changed.
     void bibsAndReasons()
     {
-        training({QStringLiteral("Neri")});
+        f.training({QStringLiteral("Neri")});
         makeAbsent(QStringLiteral("Neri"), PresenzaAllenamento::storedCode(Symbols::MOTIVO_G));
         openTab();
 
@@ -249,7 +199,7 @@ private slots:
     // Moving drops bib or reason; a move button does nothing while the other group is selected.
     void movingBetweenGroups()
     {
-        training({QStringLiteral("Neri")});
+        f.training({QStringLiteral("Neri")});
         makeAbsent(QStringLiteral("Neri"), PresenzaAllenamento::storedCode(Symbols::MOTIVO_IN));
         openTab();
 
@@ -277,9 +227,9 @@ private slots:
         QVERIFY(tab()->isModified());
 
         save();
-        QCOMPARE(stored(QStringLiteral("Rossi"), "presente").toInt(), 1);
-        QCOMPARE(stored(QStringLiteral("Rossi"), "casacca").toLongLong(), 0);
-        QCOMPARE(stored(QStringLiteral("Neri"), "casacca").toLongLong(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "presente").toInt(), 1);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "casacca").toLongLong(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Neri"), "casacca").toLongLong(), 0);
     }
 
     void layout_data()
@@ -297,11 +247,11 @@ private slots:
         QStringList extra;
         for (int i = 2; i < present + absent; ++i)
             extra << QStringLiteral("Giocatore%1").arg(QChar(QLatin1Char('A' + i)));
-        training(extra);
+        f.training(extra);
         Statement st = f.db().prepare(QStringLiteral("SELECT g.cognome FROM presenze_allenamento p JOIN giocatore g ON "
                                                      "g.id_giocatore = p.id_giocatore WHERE p.id_allenamento = ? "
                                                      "ORDER BY g.cognome"));
-        st.bind(1, idAllenamento);
+        st.bind(1, f.idAllenamento);
         QStringList all;
         while (st.step())
             all << st.value(0).toString();
@@ -325,7 +275,7 @@ private slots:
     // Lower-cased labels compared as plain texts: the accented capital sorts after every Z.
     void sortOrder()
     {
-        training({QStringLiteral("Èrcole"), QStringLiteral("Zeta"), QStringLiteral("Abate")});
+        f.training({QStringLiteral("Èrcole"), QStringLiteral("Zeta"), QStringLiteral("Abate")});
         openTab();
         QCOMPARE(labels(tab()->presenze_array),
                  (QStringList{QStringLiteral("Abate L."), QStringLiteral("Bianchi L."), QStringLiteral("Rossi L."),
@@ -348,7 +298,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, code);
         QFETCH(qint64, raw);
-        training();
+        f.training();
         openTab();
         QPushButton *const buttons[] = {tab()->motivo_IN, tab()->motivo_PF, tab()->motivo_SL, tab()->motivo_G,
                                         tab()->motivo_NG};
@@ -359,8 +309,8 @@ private slots:
         save();
         QCOMPARE(f.timedMessages(), QStringList{Salvato});
         QVERIFY(!tab()->isModified());
-        QCOMPARE(stored(QStringLiteral("Rossi"), "casacca").toLongLong(), raw);
-        QCOMPARE(stored(QStringLiteral("Rossi"), "presente").toInt(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "casacca").toLongLong(), raw);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "presente").toInt(), 0);
         // The read back is the editor's training now.
         QCOMPARE(f.session().value<Allenamento>(SessionKeys::CUR_ALLENAMENTO).getPresenze()->size(), 2);
 
@@ -373,24 +323,24 @@ private slots:
     // Every row is written again, even one changed behind the tab's back; the Borg ratings stay.
     void saveWritesEveryRowAndKeepsRatings()
     {
-        training({QStringLiteral("Neri")});
-        setRow(QStringLiteral("Rossi"), "voto_borg = ?", 7);
-        setRow(QStringLiteral("Bianchi"), "voto_borg = ?", 5);
+        f.training({QStringLiteral("Neri")});
+        f.setRow(QStringLiteral("Rossi"), "voto_borg = ?", 7);
+        f.setRow(QStringLiteral("Bianchi"), "voto_borg = ?", 5);
         openTab();
-        setRow(QStringLiteral("Bianchi"), "casacca = ?", Symbols::CASACCA_GIALLA);
-        setRow(QStringLiteral("Neri"), "presente = ?", 0);
+        f.setRow(QStringLiteral("Bianchi"), "casacca = ?", Symbols::CASACCA_GIALLA);
+        f.setRow(QStringLiteral("Neri"), "presente = ?", 0);
         save();
         QCOMPARE(f.timedMessages(), QStringList{Salvato});
-        QCOMPARE(stored(QStringLiteral("Bianchi"), "casacca").toInt(), Symbols::CASACCA_NO);
-        QCOMPARE(stored(QStringLiteral("Neri"), "presente").toInt(), 1);
+        QCOMPARE(f.stored(QStringLiteral("Bianchi"), "casacca").toInt(), Symbols::CASACCA_NO);
+        QCOMPARE(f.stored(QStringLiteral("Neri"), "presente").toInt(), 1);
 
         tapPresent(QStringLiteral("Rossi"));
         f.tap(tab()->diventa_assente_btn);
         save();
-        QCOMPARE(stored(QStringLiteral("Rossi"), "presente").toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 7);
-        QCOMPARE(stored(QStringLiteral("Bianchi"), "voto_borg").toInt(), 5);
-        QVERIFY(stored(QStringLiteral("Neri"), "voto_borg").isNull());
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "presente").toInt(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "voto_borg").toInt(), 7);
+        QCOMPARE(f.stored(QStringLiteral("Bianchi"), "voto_borg").toInt(), 5);
+        QVERIFY(f.stored(QStringLiteral("Neri"), "voto_borg").isNull());
     }
 
     void failedSaveKeepsEverything_data()
@@ -402,7 +352,7 @@ private slots:
     void failedSaveKeepsEverything()
     {
         QFETCH(int, failingStatement);
-        training({QStringLiteral("Neri")});
+        f.training({QStringLiteral("Neri")});
         openTab();
         tapPresent(QStringLiteral("Bianchi"));
         tapPresent(QStringLiteral("Neri"));
@@ -419,16 +369,16 @@ private slots:
         QCOMPARE(tab()->assenze_array.size(), 2);
         QCOMPARE(present(QStringLiteral("Rossi"))->getCasacca(), Symbols::CASACCO_ARANCIO);
         for (const char *cognome : {"Rossi", "Bianchi", "Neri"}) {
-            QCOMPARE(stored(QLatin1String(cognome), "presente").toInt(), 1);
-            QCOMPARE(stored(QLatin1String(cognome), "casacca").toInt(), 0);
+            QCOMPARE(f.stored(QLatin1String(cognome), "presente").toInt(), 1);
+            QCOMPARE(f.stored(QLatin1String(cognome), "casacca").toInt(), 0);
         }
         QVERIFY(f.session().value<Allenamento>(SessionKeys::CUR_ALLENAMENTO).getPresenze()->at(0).isPresente());
 
         f.pressOk();
         save();
         QCOMPARE(f.timedMessages(), QStringList{Salvato});
-        QCOMPARE(stored(QStringLiteral("Neri"), "presente").toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("Rossi"), "casacca").toInt(), Symbols::CASACCO_ARANCIO);
+        QCOMPARE(f.stored(QStringLiteral("Neri"), "presente").toInt(), 0);
+        QCOMPARE(f.stored(QStringLiteral("Rossi"), "casacca").toInt(), Symbols::CASACCO_ARANCIO);
     }
 
     // Surnames of sixty characters show whole in their cell, in smaller print where they must.
@@ -436,7 +386,7 @@ private slots:
     {
         QTest::addColumn<QString>("cognome");
         QTest::addColumn<QString>("nome");
-        QTest::addRow("seven words") << QString::fromLatin1(LongSurname) << QStringLiteral("Marco");
+        QTest::addRow("seven words") << QString::fromLatin1(TrainingsFixture::LONG_SURNAME) << QStringLiteral("Marco");
         QTest::addRow("one wide word") << QString(60, QLatin1Char('W')) << QString(60, QLatin1Char('m'));
         QTest::addRow("accented") << QString(60, QChar(0x00C8)) << QStringLiteral("\u00C0ngelo");
     }
@@ -444,8 +394,8 @@ private slots:
     {
         QFETCH(QString, cognome);
         QFETCH(QString, nome);
-        addNamed(cognome, nome);
-        training();
+        f.addPlayer(cognome, true, nome);
+        f.training();
         openTab();
         CellaAllenPres *cell = present(cognome.left(1) + cognome.mid(1).toLower());
         QVERIFY(cell);
@@ -461,7 +411,7 @@ private slots:
         QStringList extra;
         for (int i = 0; i < 38; ++i)
             extra << QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0'));
-        training(extra);
+        f.training(extra);
         openTab();
         QCOMPARE(tab()->presenze_array.size(), 40);
         ScrollPane *pane = tab()->griglia_presenze;
@@ -487,8 +437,8 @@ private slots:
     // left, and found again after a restart.
     void aSessionFoundAgainAfterRestart()
     {
-        training({QStringLiteral("Neri"), QStringLiteral("Gialli"), QStringLiteral("Mori"), QStringLiteral("Conti"),
-                  QStringLiteral("Galli")});
+        f.training({QStringLiteral("Neri"), QStringLiteral("Gialli"), QStringLiteral("Mori"), QStringLiteral("Conti"),
+                    QStringLiteral("Galli")});
         openTab();
         const QList<QPair<const char *, QPushButton *>> reasons{
             {"Neri", tab()->motivo_IN}, {"Gialli", tab()->motivo_SL}, {"Mori", tab()->motivo_NG}};
@@ -540,24 +490,24 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(f.doc->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
         };
-        training();
+        f.training();
         makeAbsent(QStringLiteral("Bianchi"), PresenzaAllenamento::storedCode(Symbols::MOTIVO_PF));
-        setRow(QStringLiteral("Rossi"), "casacca = ?", Symbols::CASACCA_BLU);
+        f.setRow(QStringLiteral("Rossi"), "casacca = ?", Symbols::CASACCA_BLU);
         openTab();
         shot(QStringLiteral("presenze_due_giocatori"));
 
-        const QString lungo = QString::fromLatin1(LongSurname);
-        addNamed(lungo, QString(60, QLatin1Char('m')));
-        addNamed(QString(60, QLatin1Char('W')), QString(60, QLatin1Char('m')));
+        const QString lungo = QString::fromLatin1(TrainingsFixture::LONG_SURNAME);
+        f.addPlayer(lungo, true, QString(60, QLatin1Char('m')));
+        f.addPlayer(QString(60, QLatin1Char('W')), true, QString(60, QLatin1Char('m')));
         for (int i = 2; i < 38; ++i)
-            addNamed(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Marco"));
-        training();
+            f.addPlayer(QStringLiteral("Giocatore%1").arg(i, 2, 10, QLatin1Char('0')), true, QStringLiteral("Marco"));
+        f.training();
         const char *reasonsOf[] = {"Giocatore10", "Giocatore11", "Giocatore12", "Giocatore13", "Giocatore14"};
         for (int i = 0; i < 5; ++i)
             makeAbsent(QLatin1String(reasonsOf[i]), PresenzaAllenamento::storedCode(-1 - i));
         makeAbsent(QStringLiteral("Giocatore15"));
         for (int i = 0; i < 8; ++i)
-            setRow(QStringLiteral("Giocatore%1").arg(20 + i), "casacca = ?", 1 + i % 4);
+            f.setRow(QStringLiteral("Giocatore%1").arg(20 + i), "casacca = ?", 1 + i % 4);
         openTab();
         for (CellaAllen *c : tab()->presenze_array)
             QVERIFY2(c->nome_tf->showsWhole(), qPrintable(c->getNome()));

@@ -19,14 +19,6 @@ using namespace partite;
 
 namespace {
 
-QList<std::pair<QString, bool>> squad(int players)
-{
-    QList<std::pair<QString, bool>> out;
-    for (int i = 1; i <= players; ++i)
-        out.append({QStringLiteral("Gioc%1").arg(i, 2, 10, QLatin1Char('0')), true});
-    return out;
-}
-
 // The display name of the squad's i-th player (from 1).
 QString gioc(int i)
 {
@@ -53,44 +45,15 @@ class TestPartitaConvocati : public QObject
     DocumentClass &doc() { return m_fx->doc(); }
     PartitaConvocatiScreen *tab() { return doc().screen<PartitaConvocatiScreen>(); }
 
-    // A stored match of n a side; slots and shirts of the squad call-ups (players by surname) as
-    // given, then outside players by name and slot. The match read back is the session's.
+    // A stored match of n a side; slots and shirts of the squad call-ups as given, then outside
+    // players by name and slot.
     Partita seed(int n, const QList<std::pair<int, int>> &squadSlots = {},
                  const QList<std::pair<QString, int>> &outside = {})
     {
-        const QDateTime quando(QDate(2024, 10, 12), QTime(15, 30));
-        const std::optional<Partita> made = DaoPartita::insertPartita(
-            m_fx->stagione, quando, QStringLiteral("Campo"), QString(), QStringLiteral("ASD Rossi"),
-            QStringLiteral("FC Verdi"), QStringLiteral("Bar"), quando.addSecs(-3600), 1, n);
-        if (!made)
-            qFatal("no match");
-        QList<Convocato> calls = made->getConvocati().value_or(QList<Convocato>());
-        for (int i = 0; i < squadSlots.size() && i < calls.size(); ++i) {
-            calls[i].setPos0_21(squadSlots.at(i).first);
-            calls[i].setNumero(squadSlots.at(i).second);
-        }
-        for (const auto &[name, pos] : outside)
-            calls.append(Convocato(made->getId_Partita(), -1, name, 0, pos, true));
-        const std::optional<Partita> saved = DaoPartita::modificaConvocati(*made, calls);
-        if (!saved)
-            qFatal("no call-ups");
-        return *saved;
+        return m_fx->seedMatch(n, squadSlots, 0, outside);
     }
-
-    // Opens the tab the way the coach does: matches list, header, the tab bar's second button.
-    PartitaConvocatiScreen *open(const Partita &p)
-    {
-        App::getSession().set(QStringLiteral("cur_partita"),
-                              QVariant::fromValue(*DaoPartita::getPartitaById(p.getId_Partita())));
-        doc().showPosition(QStringLiteral("home"), 18);
-        Fixture::flush();
-        doc().showPosition(QStringLiteral("partitacrea"), 1);
-        click(doc().screen<EditorFrame>()->tabButton(2));
-        Fixture::flush();
-        return tab();
-    }
-
-    Partita stored(const Partita &p) { return *DaoPartita::getPartitaById(p.getId_Partita()); }
+    PartitaConvocatiScreen *open(const Partita &p) { return m_fx->openTab<PartitaConvocatiScreen>(p, 2); }
+    static Partita stored(const Partita &p) { return Fixture::stored(p); }
 
     CellaConv *cell(const QString &nome)
     {
@@ -143,7 +106,7 @@ private slots:
         Popup_ok::install();
         PopupTimer::install();
     }
-    void init() { m_fx = std::make_unique<Fixture>(squad(24)); }
+    void init() { m_fx = std::make_unique<Fixture>(squadra(24)); }
     void cleanup()
     {
         App::getConnection().failAfterStatements(0);
@@ -301,7 +264,7 @@ private slots:
     void theGridScrolls()
     {
         m_fx.reset();
-        m_fx = std::make_unique<Fixture>(squad(40));
+        m_fx = std::make_unique<Fixture>(squadra(40));
         PartitaConvocatiScreen *t = open(seed(11, {}, {{QStringLiteral("Zeta A."), -2}}));
         QCOMPARE(t->nonconvocati_array.size(), 41);
         ScrollPane *pane = t->pane();
@@ -523,7 +486,7 @@ private slots:
             QSKIP("ORVALDA_GRABS not set");
         QDir().mkpath(dir);
         m_fx.reset();
-        QList<std::pair<QString, bool>> players = squad(40);
+        QList<std::pair<QString, bool>> players = squadra(40);
         players[7].first = QStringLiteral("Abbondanzieri Della Valle Sant'Angelo Di Roccamontepiano E");
         m_fx = std::make_unique<Fixture>(players);
         const Partita p = seed(7, {{-1, 0}, {-1, 0}, {-3, 0}, {-4, 0}, {-5, 0}, {-6, 0}, {-7, 0}, {-1, 0}});

@@ -15,18 +15,6 @@
 
 using namespace partite;
 
-namespace {
-
-QList<std::pair<QString, bool>> squad(int players)
-{
-    QList<std::pair<QString, bool>> out;
-    for (int i = 1; i <= players; ++i)
-        out.append({QStringLiteral("Gioc%1").arg(i, 2, 10, QLatin1Char('0')), true});
-    return out;
-}
-
-} // namespace
-
 // The match editor's formation tab on the real window: rows, numbers, the pitch and the save.
 class TestPartitaFormazione : public QObject
 {
@@ -37,43 +25,12 @@ class TestPartitaFormazione : public QObject
     DocumentClass &doc() { return m_fx->doc(); }
     PartitaFormazioneScreen *tab() { return doc().screen<PartitaFormazioneScreen>(); }
 
-    // A stored match of n a side whose first `called` squad players are called up; the slots and
-    // numbers given go to the first of them, the others wait without a row.
     Partita seed(int n, int called, const QList<std::pair<int, int>> &placed = {})
     {
-        const QDateTime quando(QDate(2024, 10, 12), QTime(15, 30));
-        const std::optional<Partita> made = DaoPartita::insertPartita(
-            m_fx->stagione, quando, QStringLiteral("Campo"), QString(), QStringLiteral("ASD Rossi"),
-            QStringLiteral("FC Verdi"), QStringLiteral("Bar"), quando.addSecs(-3600), 1, n);
-        if (!made)
-            qFatal("no match");
-        QList<Convocato> calls = made->getConvocati().value_or(QList<Convocato>());
-        for (int i = 0; i < calls.size(); ++i) {
-            calls[i].setPos0_21(i < called ? -1 : -2);
-            if (i < placed.size()) {
-                calls[i].setPos0_21(placed.at(i).first);
-                calls[i].setNumero(placed.at(i).second);
-            }
-        }
-        const std::optional<Partita> saved = DaoPartita::modificaConvocati(*made, calls);
-        if (!saved)
-            qFatal("no call-ups");
-        return *saved;
+        return m_fx->seedMatch(n, placed, called);
     }
-
-    PartitaFormazioneScreen *open(const Partita &p)
-    {
-        App::getSession().set(QStringLiteral("cur_partita"),
-                              QVariant::fromValue(*DaoPartita::getPartitaById(p.getId_Partita())));
-        doc().showPosition(QStringLiteral("home"), 18);
-        Fixture::flush();
-        doc().showPosition(QStringLiteral("partitacrea"), 1);
-        click(doc().screen<EditorFrame>()->tabButton(3));
-        Fixture::flush();
-        return tab();
-    }
-
-    Partita stored(const Partita &p) { return *DaoPartita::getPartitaById(p.getId_Partita()); }
+    PartitaFormazioneScreen *open(const Partita &p) { return m_fx->openTab<PartitaFormazioneScreen>(p, 3); }
+    static Partita stored(const Partita &p) { return Fixture::stored(p); }
 
     // Fills the row with the list's first entry, through the name field and the list.
     void fill(int row)
@@ -116,7 +73,7 @@ private slots:
         Popup_ok::install();
         PopupTimer::install();
     }
-    void init() { m_fx = std::make_unique<Fixture>(squad(24)); }
+    void init() { m_fx = std::make_unique<Fixture>(squadra(24)); }
     void cleanup()
     {
         App::getConnection().failAfterStatements(0);
@@ -442,7 +399,7 @@ private slots:
             QSKIP("ORVALDA_GRABS not set");
         QDir().mkpath(dir);
         m_fx.reset();
-        QList<std::pair<QString, bool>> players = squad(20);
+        QList<std::pair<QString, bool>> players = squadra(20);
         players[0].first = QStringLiteral("Abbondanzieri Della Valle Sant'Angelo Di Roccamontepiano E");
         m_fx = std::make_unique<Fixture>(players);
         const auto save = [&](const QString &name) {

@@ -7,6 +7,7 @@
 #include "PartitaCreaRules.h"
 #include "PartitaFormazioneScreen.h"
 #include "PartitaHeaderScreen.h"
+#include "PartitaRisultatoScreen.h"
 #include "PartitaTabVuoto.h"
 #include "screens/EditorFrame.h"
 #include "screens/EmptyScreen.h"
@@ -23,7 +24,7 @@ void MatchesScenes::add(SceneTable &t)
     match.add<PartitaConvocatiScreen>(2).setUp(2);         // call-ups
     match.add<PartitaFormazioneScreen>(3).setUp(3);        // formation
     match.add(4, 4, PartitaTabVuoto::factory(4)).setUp(4); // assignments
-    match.add(5, 5, PartitaTabVuoto::factory(5)).setUp(5); // result
+    match.add<PartitaRisultatoScreen>(5).setUp(5);         // result
 
     SceneTable::Scene &report = t.scene(SceneNames::PARTITACONDIVIDI, 5);
     report.add<CondividiConvocatiScreen>(1).setUp(1); // call-ups

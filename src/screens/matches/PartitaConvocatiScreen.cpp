@@ -209,15 +209,7 @@ popup_inseriscigiocatore *PartitaConvocatiScreen::popup() const
 
 void PartitaConvocatiScreen::setUp(int)
 {
-    DocumentClass &d = doc();
-    const Session &session = App::getSession();
-    setModified(false);
-    if (EditorFrame *f = frame())
-        f->fillHeading(d.stagione.value_or(Stagione()), session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
-    if (session.exists(SessionKeys::CUR_PARTITA))
-        d.cur_par = session.value<Partita>(SessionKeys::CUR_PARTITA).clone();
-    else
-        d.cur_par.reset();
+    startMatchTab();
     riempiGriglia();
     m_pane->scrollToY(0);
 

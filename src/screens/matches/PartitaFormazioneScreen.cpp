@@ -167,13 +167,7 @@ void PartitaFormazioneScreen::setUp(int)
 {
     DocumentClass &d = doc();
     const Session &session = App::getSession();
-    setModified(false);
-    if (EditorFrame *f = frame())
-        f->fillHeading(d.stagione.value_or(Stagione()), session.get(SessionKeys::COGNOMEMISTER, QString()).toString());
-    if (session.exists(SessionKeys::CUR_PARTITA))
-        d.cur_par = session.value<Partita>(SessionKeys::CUR_PARTITA).clone();
-    else
-        d.cur_par.reset();
+    startMatchTab();
     chiudiPopup();
     m_convocati = d.cur_par ? d.cur_par->getConvocati().value_or(QList<Convocato>()) : QList<Convocato>();
     m_n = d.cur_par ? d.cur_par->getNumGiocatori() : 11;

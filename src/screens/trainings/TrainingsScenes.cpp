@@ -2,6 +2,7 @@
 
 #include "AllenamentoBorgScreen.h"
 #include "AllenamentoCreaRules.h"
+#include "AllenamentoFasiScreen.h"
 #include "AllenamentoHeaderScreen.h"
 #include "AllenamentoPresenzeScreen.h"
 #include "screens/EditorFrame.h"
@@ -17,7 +18,7 @@ void TrainingsScenes::add(SceneTable &t)
     });
     training.add<AllenamentoHeaderScreen>(1).setUp(1);   // header
     training.add<AllenamentoPresenzeScreen>(2).setUp(2); // attendance
-    training.add<EmptyScreen>(3).setUp(3);               // phases
+    training.add<AllenamentoFasiScreen>(3).setUp(3);     // phases and their pictures
     training.add<AllenamentoBorgScreen>(4).setUp(4);     // Borg ratings
 
     SceneTable::Scene &report = t.scene(SceneNames::ALLENAMENTOCONDIVIDI, 3);
