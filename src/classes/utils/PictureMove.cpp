@@ -1,5 +1,6 @@
 #include "PictureMove.h"
 
+#include "dao/DaoAllenamento.h"
 #include "utils/FileManager.h"
 
 #include <QDebug>
@@ -52,6 +53,29 @@ std::optional<QFileInfo> PictureMove::moveTo(const QFileInfo &file, const QStrin
     if (!renameFile(file.absoluteFilePath(), target))
         return std::nullopt;
     return QFileInfo(target);
+}
+
+std::optional<QFileInfo> PictureMove::moveWithAttachments(const QFileInfo &file, const QString &target, bool replace)
+{
+    const QString from = file.absoluteFilePath();
+    const QString vecchio = DaoAllenamento::riferimentoAllegato(from);
+    const std::optional<QFileInfo> moved =
+        replace ? PictureMove::replace(file, target) : PictureMove::moveTo(file, target);
+    if (!moved)
+        return std::nullopt;
+    const QString nuovo = DaoAllenamento::riferimentoAllegato(moved->absoluteFilePath());
+    if (nuovo == vecchio)
+        return moved;
+    try {
+        DaoAllenamento::updateNomeAllegato(vecchio, nuovo);
+        return moved;
+    } catch (const std::exception &e) {
+        qDebug() << "picture: attachments not moved:" << e.what();
+    }
+    // Back under the old name, which nothing has taken meanwhile.
+    if (!renameFile(moved->absoluteFilePath(), from))
+        qDebug().noquote() << "picture: left at" << moved->absoluteFilePath();
+    return std::nullopt;
 }
 
 QString PictureMove::jpgBeside(const QFileInfo &file, const QString &name)

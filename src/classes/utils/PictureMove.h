@@ -24,6 +24,12 @@ public:
     // file system refuses.
     static std::optional<QFileInfo> moveTo(const QFileInfo &file, const QString &target);
 
+    // An exercise picture moved (replace) or moved only onto a free name, with the training attachments
+    // that name it pointed at its new path. When the attachments cannot follow, the picture goes back
+    // under its old name, so picture and attachments stay as they were; nullopt then, and when the
+    // file system refuses the move.
+    static std::optional<QFileInfo> moveWithAttachments(const QFileInfo &file, const QString &target, bool replace);
+
     // The path of name + ".jpg" in the file's own folder.
     static QString jpgBeside(const QFileInfo &file, const QString &name);
 };

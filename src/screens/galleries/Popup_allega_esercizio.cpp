@@ -1,17 +1,25 @@
 #include "Popup_allega_esercizio.h"
 
 #include "App.h"
+#include "Popup_rinomina_lavagna.h"
+#include "Popup_salva_caricato.h"
 #include "gui/FileGUI.h"
 #include "gui/TouchList.h"
+#include "popup_cambiacartella.h"
 #include "popup_infoimmagine.h"
 #include "styles/OrvaldaStyle.h"
+#include "tools/MyCameraRoll.h"
 #include "tools/Popup_si_annulla.h"
 #include "utils/ErrorGuard.h"
 #include "utils/FileManager.h"
+#include "utils/PictureMove.h"
+#include "utils/Snapshot.h"
+#include "utils/StringUtility.h"
 #include "widgets/FullscreenCover.h"
 #include "widgets/GallerySortBar.h"
 #include "widgets/PictureLoader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,8 +208,9 @@ Popup_allega_esercizio::Popup_allega_esercizio(bool attach, QWidget *parent)
 
 Popup_allega_esercizio::~Popup_allega_esercizio()
 {
-    // The information popup lies in the main window's popup layer; it goes with the visit.
+    // The information and move popups lie in the main window's popup layer; they go with the visit.
     delete m_info.data();
+    delete m_move.data();
 }
 
 QSize Popup_allega_esercizio::fitInside(QSize picture, QSize box)
@@ -375,6 +384,15 @@ void Popup_allega_esercizio::init_buttons_frame2(QWidget *popupContainer, std::f
             emit moveRequested(*scelta_allegato);
     });
     connect(carica_btn, &QPushButton::clicked, this, &Popup_allega_esercizio::uploadRequested);
+    connect(this, &Popup_allega_esercizio::renameRequested, this, [this](const QFileInfo &file) {
+        ErrorGuard::run("Popup_allega_esercizio::open_popup_rinomina", [&] { open_popup_rinomina(file); });
+    });
+    connect(this, &Popup_allega_esercizio::moveRequested, this, [this](const QFileInfo &file) {
+        ErrorGuard::run("Popup_allega_esercizio::show_popup_move_lavagna_file",
+                        [&] { show_popup_move_lavagna_file(file); });
+    });
+    connect(this, &Popup_allega_esercizio::uploadRequested, this,
+            [this] { ErrorGuard::run("Popup_allega_esercizio::carica", [&] { carica(); }); });
     connect(Back_galleria, &QPushButton::clicked, this, [back] { ErrorGuard::run("Back_galleria", back); });
 }
 
@@ -434,6 +452,87 @@ void Popup_allega_esercizio::condividi()
     if (!scelta_allegato || m_picture.isNull())
         return;
     App::share(messageHost(), m_picture, scelta_allegato->fileName());
+}
+
+namespace {
+bool liesIn(const QFileInfo &file, const QString &folder)
+{
+    return QFileInfo(file.absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath();
+}
+} // namespace
+
+void Popup_allega_esercizio::open_popup_rinomina(const QFileInfo &file)
+{
+    QWidget *container = m_popupContainer ? m_popupContainer.data() : window();
+    QPointer<Popup_allega_esercizio> self(this);
+    auto *popup = new Popup_rinomina_lavagna(file, [self](const QFileInfo &renamed) {
+        if (self)
+            ErrorGuard::run("Popup_allega_esercizio::renamed", [&] { self->renamed(renamed); });
+    });
+    popup->addTo(container);
+}
+
+void Popup_allega_esercizio::show_popup_move_lavagna_file(const QFileInfo &file)
+{
+    if (liesIn(file, FileManager::getLavagnaModuliFolder())) {
+        App::timer_popup(messageHost(), MSG_NO_MODULI, 2000);
+        return;
+    }
+    if (liesIn(file, FileManager::getLavagnaTatticaFolder())) {
+        App::timer_popup(messageHost(), MSG_NO_TATTICA, 2000);
+        return;
+    }
+    QWidget *container = m_popupContainer ? m_popupContainer.data() : window();
+    if (!m_move) {
+        m_move = new popup_cambiacartella(container);
+        for (int i = 0; i < popup_cambiacartella::TARGETS; ++i)
+            connect(m_move->targets[i], &QPushButton::clicked, this, [this, i] {
+                ErrorGuard::run("Popup_allega_esercizio::move_to", [&] { move_to(popup_cambiacartella::folderOf(i)); });
+            });
+    }
+    m_move->showOver(container);
+}
+
+void Popup_allega_esercizio::move_to(const QString &folder)
+{
+    if (m_move)
+        m_move->chiudi();
+    if (!scelta_allegato)
+        return;
+    const QFileInfo file = *scelta_allegato;
+    if (liesIn(file, folder))
+        return;
+    if (Snapshot::exists(folder, StringUtility::cutJpgExtens(file.fileName()))) {
+        App::timer_popup(messageHost(), MSG_GIA_PRESENTE, 2000);
+        return;
+    }
+    const QString target = QDir(folder).filePath(file.fileName());
+    if (!PictureMove::moveWithAttachments(file, target, false)) {
+        App::timer_popup(messageHost(), Popup_rinomina_lavagna::MSG_ERRORE, 2000);
+        return;
+    }
+    clear_img();
+    reload_files();
+}
+
+void Popup_allega_esercizio::carica()
+{
+    if (!m_cameraRoll) {
+        QPointer<Popup_allega_esercizio> self(this);
+        m_cameraRoll = new MyCameraRoll(
+            [self](const QImage &picture) {
+                if (!self)
+                    return;
+                QWidget *stage = self->m_popupContainer ? self->m_popupContainer.data() : self->window();
+                auto *popup = new Popup_salva_caricato(stage, picture, [self] {
+                    if (self)
+                        ErrorGuard::run("Popup_allega_esercizio::reload_files", [&] { self->reload_files(); });
+                });
+                popup->addTo(stage);
+            },
+            this);
+    }
+    m_cameraRoll->browseImage();
 }
 
 QObject *Popup_allega_esercizio::messageHost() const

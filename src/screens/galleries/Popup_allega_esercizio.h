@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/FileGUI.h"
+#include "popup_cambiacartella.h"
 #include "popup_infoimmagine.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <optional>
 
 class GallerySortBar;
+class MyCameraRoll;
 class PictureLoader;
 class QLabel;
 class QLineEdit;
@@ -73,6 +75,22 @@ public:
     // The full-screen cover while it is up, or null.
     QWidget *fullscreenCover() const { return m_cover; }
     popup_infoimmagine *infoPopup() const { return m_info; }
+
+    static inline const QString MSG_NO_MODULI = QStringLiteral("Non si può spostare un file della Lavagna Moduli");
+    static inline const QString MSG_NO_TATTICA = QStringLiteral("Non si può spostare un file della Lavagna Tattica");
+    static inline const QString MSG_GIA_PRESENTE =
+        QStringLiteral("Operazione non riuscita. La cartella scelta contiene già un file con lo stesso nome");
+
+    // Gallery mode: the rename popup on the chosen picture.
+    void open_popup_rinomina(const QFileInfo &file);
+    // Gallery mode: the move popup, unless the picture is a board's.
+    void show_popup_move_lavagna_file(const QFileInfo &file);
+    // Moves the chosen picture into the folder of one of the move popup's targets.
+    void move_to(const QString &folder);
+    // Gallery mode: the picture picker, then the upload popup.
+    void carica();
+    popup_cambiacartella *movePopup() const { return m_move; }
+    MyCameraRoll *cameraRoll() const { return m_cameraRoll; }
 
     // Fits a picture of the size inside the box with its proportions kept.
     static QSize fitInside(QSize picture, QSize box);
@@ -136,4 +154,6 @@ private:
     QPointer<QWidget> m_cover;
     QPointer<popup_infoimmagine> m_info;
     QPointer<QWidget> m_popupContainer;
+    QPointer<popup_cambiacartella> m_move;
+    MyCameraRoll *m_cameraRoll = nullptr;
 };

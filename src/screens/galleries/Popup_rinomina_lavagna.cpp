@@ -1,0 +1,169 @@
+#include "Popup_rinomina_lavagna.h"
+
+#include "App.h"
+#include "utils/PictureMove.h"
+#include "utils/Snapshot.h"
+#include "utils/StringUtility.h"
+#include "widgets/PictureNameField.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+constexpr int CardWidth = 800;
+constexpr int CardHeight = 320;
+constexpr int Padding = 36;
+constexpr int StripHeight = 96;
+constexpr int ButtonHeight = 64;
+constexpr int Gap = 20;
+constexpr int FieldHeight = 56;
+
+const QString TitoloNome = QStringLiteral("Rinomina l'immagine");
+const QString TitoloOmonimo = QStringLiteral("Esiste già un'immagine con questo nome:");
+} // namespace
+
+Popup_rinomina_lavagna::Popup_rinomina_lavagna(const QFileInfo &file, Renamed callback)
+    : PopupBox(TitoloNome), m_file(file), m_callback(std::move(callback))
+{
+    setObjectName(QStringLiteral("Popup_rinomina_lavagna"));
+    m_card1 = addFrame("sfondo_popup");
+    auto *strip1 = new QFrame(m_card1);
+    strip1->setObjectName(QStringLiteral("back_buttons"));
+    filename_tf = new PictureNameField(m_card1);
+    filename_tf->setObjectName(QStringLiteral("filename_tf"));
+    annulla_rinomina_btn = OrvaldaStyle::button(QStringLiteral("annulla_rinomina_btn"), QStringLiteral("Annulla"),
+                                                OrvaldaStyle::Variant::Neutral, strip1);
+    ok_rinomina_btn = OrvaldaStyle::button(QStringLiteral("ok_rinomina_btn"), QStringLiteral("Rinomina"),
+                                           OrvaldaStyle::Variant::Confirm, strip1);
+
+    m_card2 = addFrame("sfondo_popup");
+    auto *strip2 = new QFrame(m_card2);
+    strip2->setObjectName(QStringLiteral("back_buttons"));
+    omonimo_tf = new QLineEdit(m_card2);
+    omonimo_tf->setObjectName(QStringLiteral("omonimo_tf"));
+    omonimo_tf->setReadOnly(true);
+    omonimo_tf->setFocusPolicy(Qt::NoFocus);
+    annulla_rinomina_f2_btn = OrvaldaStyle::button(QStringLiteral("annulla_rinomina_f2_btn"), QStringLiteral("Annulla"),
+                                                   OrvaldaStyle::Variant::Neutral, strip2);
+    sovrascrivi_btn = OrvaldaStyle::button(QStringLiteral("sovrascrivi_btn"), QStringLiteral("Sovrascrivi"),
+                                           OrvaldaStyle::Variant::Danger, strip2);
+    cambia_nome_btn = OrvaldaStyle::button(QStringLiteral("cambia_nome_btn"), QStringLiteral("Cambia nome"),
+                                           OrvaldaStyle::Variant::Primary, strip2);
+
+    attach(ok_rinomina_btn, [this] { conferma(); });
+    attach(annulla_rinomina_btn, [this] { remove(); });
+    attach(annulla_rinomina_f2_btn, [this] { remove(); });
+    attach(sovrascrivi_btn, [this] { sovrascrivi(); });
+    attach(cambia_nome_btn, [this] { cambia_nome(); });
+    connect(filename_tf, &QLineEdit::returnPressed, this, [this] { ok_rinomina_btn->click(); });
+
+    m_typed = StringUtility::cutJpgExtens(m_file.fileName());
+    messaggio()->raise();
+    mostraPagina(Pagina::Nome);
+    layoutParts();
+}
+
+void Popup_rinomina_lavagna::mostraPagina(Pagina pagina)
+{
+    m_pagina = pagina;
+    const bool nome = pagina == Pagina::Nome;
+    m_card1->setVisible(nome);
+    m_card2->setVisible(!nome);
+    messaggio()->setText(nome ? TitoloNome : TitoloOmonimo);
+    if (nome) {
+        filename_tf->setText(m_typed);
+        filename_tf->setFocus();
+    } else {
+        omonimo_tf->setText(m_typed);
+        omonimo_tf->setCursorPosition(0);
+    }
+}
+
+void Popup_rinomina_lavagna::conferma()
+{
+    const QString typed = filename_tf->text();
+    if (typed.isEmpty())
+        return;
+    // A name of blanks alone would make a picture nobody can read in a list; one that begins with a
+    // point a hidden file that the galleries never list.
+    if (StringUtility::trim(typed).isEmpty()) {
+        App::timer_popup(host(), MSG_SOLO_SPAZI, App::TIMER_DEFAULT_MS);
+        return;
+    }
+    if (typed.startsWith(QLatin1Char('.'))) {
+        App::timer_popup(host(), MSG_PUNTO, App::TIMER_DEFAULT_MS);
+        return;
+    }
+    m_typed = typed;
+    if (Snapshot::exists(m_file.absolutePath(), typed))
+        mostraPagina(Pagina::Omonimo);
+    else
+        rinomina();
+}
+
+void Popup_rinomina_lavagna::sovrascrivi()
+{
+    rinomina();
+}
+
+void Popup_rinomina_lavagna::cambia_nome()
+{
+    m_typed = StringUtility::cutJpgExtens(m_file.fileName());
+    mostraPagina(Pagina::Nome);
+}
+
+void Popup_rinomina_lavagna::rinomina()
+{
+    // The messages go where the box was: it is out of its container once it has closed.
+    QPointer<QWidget> where = host();
+    const Renamed callback = m_callback;
+    const QFileInfo file = m_file;
+    const QString name = m_typed;
+    remove();
+    if (!PictureMove::hasRoomFor(file)) {
+        App::timer_popup(where.data(), MSG_SPAZIO, App::TIMER_DEFAULT_MS);
+        return;
+    }
+    const std::optional<QFileInfo> renamed =
+        Snapshot::isPlainName(name) ? PictureMove::moveWithAttachments(file, PictureMove::jpgBeside(file, name), true)
+                                    : std::nullopt;
+    if (!renamed) {
+        App::timer_popup(where.data(), MSG_ERRORE, App::TIMER_DEFAULT_MS);
+        return;
+    }
+    if (callback)
+        callback(*renamed);
+}
+
+QWidget *Popup_rinomina_lavagna::host() const
+{
+    return parentWidget();
+}
+
+void Popup_rinomina_lavagna::layoutParts()
+{
+    if (!m_card1 || !m_card2)
+        return;
+    const int left = (width() - CardWidth) / 2;
+    const int top = qMax(0, (height() - CardHeight) / 2);
+    for (QFrame *card : {m_card1, m_card2})
+        card->setGeometry(left, top, CardWidth, CardHeight);
+    messaggio()->setGeometry(left + Padding, top + 24, CardWidth - 2 * Padding, 48);
+    const int row = 100;
+    filename_tf->setGeometry(Padding, row, CardWidth - 2 * Padding, FieldHeight);
+    omonimo_tf->setGeometry(Padding, row, CardWidth - 2 * Padding, FieldHeight);
+
+    auto strip = [](QFrame *card, const QList<QPushButton *> &buttons) {
+        auto *s = card->findChild<QFrame *>(QStringLiteral("back_buttons"));
+        s->setGeometry(0, CardHeight - StripHeight, CardWidth, StripHeight);
+        const int n = int(buttons.size());
+        const int w = (CardWidth - 2 * Padding - (n - 1) * Gap) / n;
+        for (int i = 0; i < n; ++i)
+            buttons[i]->setGeometry(Padding + i * (w + Gap), (StripHeight - ButtonHeight) / 2, w, ButtonHeight);
+    };
+    strip(m_card1, {annulla_rinomina_btn, ok_rinomina_btn});
+    strip(m_card2, {annulla_rinomina_f2_btn, sovrascrivi_btn, cambia_nome_btn});
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QPushButton;
+
+// The exercise gallery's move popup: the eight exercise categories a picture can be moved to and a
+// cancel button, on a card over a veil that covers whatever holds it. The gallery makes it on the
+// first move of a visit, wires the targets and reuses it; every button takes it away again.
+class popup_cambiacartella : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int TARGETS = 8;
+
+    explicit popup_cambiacartella(QWidget *parent = nullptr);
+
+    // Lays the popup over the whole container, above everything in it, and shows it.
+    void showOver(QWidget *container);
+    void chiudi();
+
+    // move_ris, move_tec, move_sit, move_pos, move_gio, move_con, move_pal, move_alt, in that order.
+    std::array<QPushButton *, TARGETS> targets{};
+    QPushButton *annulla_sposta_btn;
+
+    // The folder of a target, as FileManager names it.
+    static QString folderOf(int target);
+    static QString labelOf(int target);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QWidget *m_card;
+};
