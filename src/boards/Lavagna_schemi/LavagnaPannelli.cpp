@@ -240,16 +240,15 @@ void panel7(QWidget *panel)
     orient << [](QPainter &p, const QRectF &r) {
         p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(r.left() + 14, r.bottom() - 8), QPointF(r.right() - 14, r.top() + r.height() * 0.42));
-        caption(p, r.adjusted(0, 0, 0, 2), QString());
     };
     orient << [](QPainter &p, const QRectF &r) {
         p.setPen(QPen(QColor(255, 255, 255, 110), 1.5, Qt::DotLine));
         const QPointF o(r.left() + 16, r.bottom() - 8);
         p.drawLine(o, QPointF(r.right() - 10, o.y()));
         p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(o, o + QPointF(r.height() - 14, -(r.height() - 14)));
+        p.drawLine(o, o + QPointF(r.height() - 24, -(r.height() - 24)));
         p.setFont(OrvaldaStyle::sansFont(15, true));
-        p.drawText(r.adjusted(0, 4, -8, 0), Qt::AlignRight | Qt::AlignTop, QStringLiteral("45°"));
+        p.drawText(r.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop, QStringLiteral("45°"));
     };
     optionRow(panel, QStringLiteral("Orientamento"), 412, numbered(QStringLiteral("linea_orient_"), 2), orient);
 }
