@@ -80,5 +80,24 @@ int main(int argc, char **argv)
     const double median = medianOf(figure);
     std::printf("%-44s %8.2f ms  frame 16.70 ms: %s\n", "exercise board repaint within a frame", median,
                 median <= 16.7 ? "met" : "NOT met");
+
+    // Opening a panel: its controls wired, the stored options marked, the popup shown and painted.
+    Popup_lavagna *pp = board->pplav;
+    std::vector<double> opening, openingFloor;
+    for (int run = 0; run < 90; ++run) {
+        const int n = run % Popup_lavagna::PANELS + 1;
+        pp->hide();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        pp->showPanel(n);
+        pp->repaint();
+        opening.push_back(timer.nsecsElapsed() / 1e6);
+        openingFloor.push_back(repaintMs(empty.viewport()));
+    }
+    reportPaired("exercise board panel opening", opening, openingFloor, 0);
+    const double openMedian = medianOf(opening);
+    std::printf("%-44s %8.2f ms  frame 16.70 ms: %s\n", "panel opening within a frame", openMedian,
+                openMedian <= 16.7 ? "met" : "NOT met");
     return 0;
 }

@@ -119,7 +119,13 @@ public:
     static constexpr double SQUADRA_RATIO = 735.0 / 995.0;
     static constexpr double LAVAGNA_RATIO = 712.0 / 1128.0;
 
-    // The exercise board's two text and line colours, as 24-bit RGB numbers.
+    // The boards' colours, as 24-bit RGB numbers: the exercise board's two text and line colours and
+    // the seven of the colour chooser.
     static constexpr int COLOR_BIANCO = 0xFFFFFF;
     static constexpr int COLOR_NERO = 0x000000;
+    static constexpr int COLOR_ROSSO = 0xFF0000;
+    static constexpr int COLOR_ARANCIO = 0xFFA500;
+    static constexpr int COLOR_BLU = 0x0000FF;
+    static constexpr int COLOR_GIALLO = 0xFFFF00;
+    static constexpr int COLOR_VERDE = 0x00CC00;
 };

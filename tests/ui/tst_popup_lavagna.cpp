@@ -1,10 +1,10 @@
 #include "LavagnaEntry.h"
 #include "Lavagna_schemi.h"
-#include "PanelControl.h"
 #include "Popup_lavagna.h"
 #include "TestEnv.h"
 #include "drawing/ClipItem.h"
 #include "screens/StageLayer.h"
+#include "tools/PanelControl.h"
 #include "tools/Popup_scatta_carica.h"
 
 #include <QDir>
@@ -12,8 +12,10 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
 
@@ -513,6 +515,336 @@ private slots:
         QCOMPARE(b.main->area_gessi->face(), 3);
         QVERIFY(b.main->area_gessi->zValue() > b.main->area_sfondo->zValue());
         b.main->grab().save(QDir(b.env.documents()).filePath(QStringLiteral("foto.png")));
+    }
+
+    void panelControls_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("option"); // the field that the tap sets
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("piece"); // the toolbar button that shows a variant
+        QTest::addColumn<int>("face");
+        QTest::newRow("forma_1") << "btn_shapes"
+                                 << "forma_1"
+                                 << "shape_selected"
+                                 << "quadrato" << true << "btn_shapes" << 2;
+        QTest::newRow("forma_8") << "btn_shapes"
+                                 << "forma_8"
+                                 << "shape_selected"
+                                 << "esagono" << true << "btn_shapes" << 9;
+        QTest::newRow("forma_10") << "btn_shapes"
+                                  << "forma_10"
+                                  << "shape_selected"
+                                  << "parallele" << true << "btn_shapes" << 11;
+        QTest::newRow("shape_size_3") << "btn_shapes"
+                                      << "shape_size_3"
+                                      << "shape_size"
+                                      << "3" << false << "" << 0;
+        QTest::newRow("shape_color_2") << "btn_shapes"
+                                       << "shape_color_2"
+                                       << "shape_color"
+                                       << "2" << false << "" << 0;
+        QTest::newRow("obj_1") << "btn_objects"
+                               << "obj_1"
+                               << "object_selected"
+                               << "1" << true << "btn_objects" << 2;
+        QTest::newRow("obj_15") << "btn_objects"
+                                << "obj_15"
+                                << "object_selected"
+                                << "15" << true << "btn_objects" << 16;
+        QTest::newRow("obj_size_1") << "btn_objects"
+                                    << "obj_size_1"
+                                    << "object_size"
+                                    << "1" << false << "" << 0;
+        QTest::newRow("objcolor_1") << "btn_colorobjects"
+                                    << "objcolor_1"
+                                    << "colorobject_selected"
+                                    << "1" << true << "btn_colorobjects" << 2;
+        QTest::newRow("objcolor_5") << "btn_colorobjects"
+                                    << "objcolor_5"
+                                    << "colorobject_selected"
+                                    << "5" << true << "btn_colorobjects" << 6;
+        QTest::newRow("colorobj_size_3") << "btn_colorobjects"
+                                         << "colorobj_size_3"
+                                         << "colorobject_size"
+                                         << "3" << false << "" << 0;
+        QTest::newRow("colobj_color_5") << "btn_colorobjects"
+                                        << "colobj_color_5"
+                                        << "colorobject_color"
+                                        << "5" << false << "" << 0;
+        QTest::newRow("tlinea_1") << "btn_linea"
+                                  << "tlinea_1"
+                                  << "linea_selected"
+                                  << "1" << true << "btn_linea" << 2;
+        QTest::newRow("tlinea_5") << "btn_linea"
+                                  << "tlinea_5"
+                                  << "linea_selected"
+                                  << "5" << true << "btn_linea" << 6;
+        QTest::newRow("linea_size_3") << "btn_linea"
+                                      << "linea_size_3"
+                                      << "linea_size"
+                                      << "3" << false << "" << 0;
+        QTest::newRow("linea_color_2") << "btn_linea"
+                                       << "linea_color_2"
+                                       << "linea_color"
+                                       << "2" << false << "" << 0;
+        QTest::newRow("linea_orient_2") << "btn_linea"
+                                        << "linea_orient_2"
+                                        << "linea_orient"
+                                        << "2" << false << "" << 0;
+        QTest::newRow("manolibera_2") << "btn_manolibera"
+                                      << "manolibera_2"
+                                      << "manolibera_selected"
+                                      << "2" << true << "btn_manolibera" << 3;
+        QTest::newRow("manolibera_4") << "btn_manolibera"
+                                      << "manolibera_4"
+                                      << "manolibera_selected"
+                                      << "4" << true << "btn_manolibera" << 5;
+        QTest::newRow("ml_size_1") << "btn_manolibera"
+                                   << "ml_size_1"
+                                   << "manolibera_size"
+                                   << "1" << false << "" << 0;
+        QTest::newRow("ml_color_2") << "btn_manolibera"
+                                    << "ml_color_2"
+                                    << "manolibera_color"
+                                    << "2" << false << "" << 0;
+        QTest::newRow("txt_size_3") << ""
+                                    << "txt_size_3"
+                                    << "text_size"
+                                    << "3" << false << "" << 0;
+        QTest::newRow("txt_border_no") << ""
+                                       << "txt_border_no"
+                                       << "text_has_border"
+                                       << "0" << false << "" << 0;
+        QTest::newRow("txt_border_yes") << ""
+                                        << "txt_border_yes"
+                                        << "text_has_border"
+                                        << "1" << false << "" << 0;
+        QTest::newRow("txt_color_2") << ""
+                                     << "txt_color_2"
+                                     << "text_color"
+                                     << "2" << false << "" << 0;
+    }
+
+    void panelControls()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, control);
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(bool, closes);
+        QFETCH(QString, piece);
+        QFETCH(int, face);
+        Board b;
+        Popup_lavagna &pp = *b.pp;
+        // Start from a border already on, so that "no" is a change.
+        pp.text_has_border = 1;
+        if (tool.isEmpty())
+            pp.showPanel(9);
+        else
+            b.tap(tool);
+        QVERIFY(pp.isVisible());
+        const QMap<QString, int *> fields{{"shape_size", &pp.shape_size},
+                                          {"shape_color", &pp.shape_color},
+                                          {"object_selected", &pp.object_selected},
+                                          {"object_size", &pp.object_size},
+                                          {"colorobject_selected", &pp.colorobject_selected},
+                                          {"colorobject_size", &pp.colorobject_size},
+                                          {"colorobject_color", &pp.colorobject_color},
+                                          {"linea_selected", &pp.linea_selected},
+                                          {"linea_size", &pp.linea_size},
+                                          {"linea_color", &pp.linea_color},
+                                          {"linea_orient", &pp.linea_orient},
+                                          {"manolibera_selected", &pp.manolibera_selected},
+                                          {"manolibera_size", &pp.manolibera_size},
+                                          {"manolibera_color", &pp.manolibera_color},
+                                          {"text_size", &pp.text_size},
+                                          {"text_has_border", &pp.text_has_border},
+                                          {"text_color", &pp.text_color}};
+        // A tap on a preview inside a tile, or on a tile's edge, is a tap on the tile.
+        PanelControl *c = pp.control(control);
+        QVERIFY(c);
+        // Through the window, as the coach's finger: on the preview that lies inside a tile, else on
+        // the control's very edge.
+        QList<PanelControl *> inner = c->findChildren<PanelControl *>();
+        QWidget *spot = inner.isEmpty() ? static_cast<QWidget *>(c) : inner.first();
+        const QPoint at = spot->mapTo(&b.stage, inner.isEmpty() ? QPoint(3, 3) : spot->rect().center());
+        QTest::mouseClick(b.stage.windowHandle(), Qt::LeftButton, {}, at);
+        if (option == "shape_selected")
+            QCOMPARE(pp.shape_selected, value);
+        else
+            QCOMPARE(*fields.value(option), value.toInt());
+        QCOMPARE(pp.isVisible(), !closes);
+        if (closes) {
+            QCOMPARE(b.button(piece)->face(), face);
+            return;
+        }
+        // The chosen member of the group is marked, the others are not.
+        const QString group = control.left(control.lastIndexOf(QLatin1Char('_')) + 1);
+        for (PanelControl *other : pp.panel(pp.face())->findChildren<PanelControl *>()) {
+            if (other->objectName().startsWith(group))
+                QCOMPARE(other->isMarked(), other == c);
+        }
+    }
+
+    void textButtonsClose_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("ok") << "ok_testo_btn";
+        QTest::newRow("annulla") << "annulla_testo_btn";
+    }
+
+    void textButtonsClose()
+    {
+        QFETCH(QString, button);
+        Board b;
+        b.pp->showPanel(9);
+        auto *field = b.pp->findChild<QLineEdit *>(QStringLiteral("text_tf"));
+        QVERIFY(field && field->isVisible());
+        QTest::mouseClick(b.pp->findChild<QPushButton *>(button), Qt::LeftButton);
+        QVERIFY(b.pp->isHidden());
+        QCOMPARE(b.main->area_lavoro_schemi->childItems().size(), 1);
+    }
+
+    void openingMarksStoredValues()
+    {
+        Board b;
+        Popup_lavagna &pp = *b.pp;
+        // Options set in several panels, each closed by a variant.
+        b.tap("btn_linea");
+        b.tapControl("linea_size_3");
+        b.tapControl("linea_color_2");
+        b.tapControl("linea_orient_2");
+        b.tapControl("tlinea_4");
+        b.tap("btn_colorobjects");
+        b.tapControl("colorobj_size_1");
+        b.tapControl("colobj_color_3");
+        b.tapControl("objcolor_2");
+        b.tap("btn_manolibera");
+        b.tapControl("ml_color_2");
+        b.tapControl("manolibera_1");
+        pp.showPanel(9);
+        b.tapControl("txt_size_1");
+        b.tapControl("txt_border_yes");
+        QTest::mouseClick(pp.findChild<QPushButton *>(QStringLiteral("annulla_testo_btn")), Qt::LeftButton);
+        b.tap("btn_shapes");
+        b.tapControl("shape_color_2");
+        b.tapControl("forma_3");
+
+        struct Expect
+        {
+            const char *tool;
+            int panel;
+            QStringList marked;
+            QStringList previews;
+            int previewFace;
+        };
+        const QList<Expect> expected{
+            {"btn_linea",
+             7,
+             {"linea_size_3", "linea_color_2", "linea_orient_2"},
+             {"linea1_switcher", "linea3_switcher", "linea5_switcher"},
+             2},
+            {"btn_colorobjects",
+             6,
+             {"colorobj_size_1", "colobj_color_3"},
+             {"color_maglietta_switch", "color_bottone_switch", "color_cinesino_switch"},
+             3},
+            {"btn_manolibera", 8, {"ml_size_2", "ml_color_2"}, {"ml1_switcher", "ml4_switcher"}, 2},
+            {"btn_shapes", 4, {"shape_size_2", "shape_color_2"}, {}, 0},
+            {"btn_objects", 5, {"obj_size_2"}, {}, 0},
+            {"", 9, {"txt_size_1", "txt_border_yes", "txt_color_1"}, {}, 0},
+        };
+        const QList<int> before{pp.shape_size,        pp.shape_color,      pp.object_size, pp.colorobject_size,
+                                pp.colorobject_color, pp.linea_size,       pp.linea_color, pp.linea_orient,
+                                pp.manolibera_size,   pp.manolibera_color, pp.text_size,   pp.text_has_border,
+                                pp.text_color};
+        for (const Expect &e : expected) {
+            if (*e.tool)
+                b.tap(QLatin1String(e.tool));
+            else
+                pp.showPanel(9);
+            QCOMPARE(pp.face(), e.panel);
+            QStringList marked;
+            for (PanelControl *c : pp.panel(e.panel)->findChildren<PanelControl *>()) {
+                if (c->isMarked())
+                    marked << c->objectName();
+            }
+            marked.sort();
+            QStringList want = e.marked;
+            want.sort();
+            QCOMPARE(marked, want);
+            for (const QString &preview : e.previews)
+                QCOMPARE(pp.control(preview)->face(), e.previewFace);
+        }
+        const QList<int> after{pp.shape_size,        pp.shape_color,      pp.object_size, pp.colorobject_size,
+                               pp.colorobject_color, pp.linea_size,       pp.linea_color, pp.linea_orient,
+                               pp.manolibera_size,   pp.manolibera_color, pp.text_size,   pp.text_has_border,
+                               pp.text_color};
+        QCOMPARE(after, before);
+        // What the tools read follows: lines 4 points wide whatever the coloured-object size, strokes black
+        // while texts stay white.
+        QCOMPARE(pp.line_size(), 4);
+        QCOMPARE(pp.get_manolibera_color(), 0x000000);
+        QCOMPARE(pp.text_color, int(Popup_lavagna::TEXT_WHITE));
+        // Variants are shown on the buttons, not marked in the panels.
+        QCOMPARE(b.button("btn_linea")->face(), 1);
+        QVERIFY(!pp.control("tlinea_4")->isMarked());
+    }
+
+    void wiringTwiceAnswersOnce()
+    {
+        Board b;
+        Popup_lavagna &pp = *b.pp;
+        b.tap("btn_objects");
+        b.tap("btn_objects");
+        pp.showPanel(5);
+        QSignalSpy faces(b.button("btn_objects"), &ClipItem::faceChanged);
+        b.tapControl("obj_7");
+        QCOMPARE(faces.count(), 1);
+        QCOMPARE(pp.object_selected, 7);
+    }
+
+    void grabbedPreviews_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("line in black") << 7 << "linea1_switcher" << 2;
+        QTest::newRow("line in white") << 7 << "linea5_switcher" << 1;
+        QTest::newRow("stroke in black") << 8 << "ml4_switcher" << 2;
+        QTest::newRow("stroke in white") << 8 << "ml2_switcher" << 1;
+    }
+
+    // The previews are drawn in the chosen colour: a black line has black pixels and no white
+    // ones on its tile's mid ground, a white line the other way round.
+    void grabbedPreviews()
+    {
+        QFETCH(int, panel);
+        QFETCH(QString, preview);
+        QFETCH(int, colour);
+        Board b;
+        Popup_lavagna &pp = *b.pp;
+        if (panel == 7)
+            pp.linea_color = colour;
+        else
+            pp.manolibera_color = colour;
+        pp.showPanel(panel);
+        PanelControl *shown = pp.control(preview);
+        const QImage shot = shown->parentWidget()->grab().toImage().copy(shown->geometry());
+        int dark = 0, light = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                dark += c.lightness() < 30;
+                light += c.lightness() > 235;
+            }
+        QVERIFY2((colour == 2 ? dark : light) > 40,
+                 qPrintable(QStringLiteral("%1 dark, %2 light").arg(dark).arg(light)));
+        QVERIFY2((colour == 2 ? light : dark) < 10,
+                 qPrintable(QStringLiteral("%1 dark, %2 light").arg(dark).arg(light)));
     }
 
     void undoStack()

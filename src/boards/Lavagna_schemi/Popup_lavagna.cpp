@@ -2,10 +2,11 @@
 
 #include "LavagnaEntry.h"
 #include "LavagnaPannelli.h"
-#include "PanelControl.h"
 #include "SchemiPieces.h"
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
+#include "drawing/LavagnaArt.h"
+#include "tools/PanelControl.h"
 #include "tools/PopupLayer.h"
 #include "tools/Popup_scatta_carica.h"
 
@@ -16,6 +17,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QUndoStack>
 
 namespace {
@@ -41,6 +43,11 @@ Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent) : QWidget(p
     for (int n = 1; n <= PANELS; ++n)
         m_panels[n - 1] = LavagnaPannelli::build(n, this);
     m_panels[0]->show();
+    // The text panel's two buttons, wired once for the popup's life.
+    if (auto *ok = findChild<QPushButton *>(QStringLiteral("ok_testo_btn")))
+        connect(ok, &QPushButton::clicked, this, &Popup_lavagna::ok_testo);
+    if (auto *annulla = findChild<QPushButton *>(QStringLiteral("annulla_testo_btn")))
+        connect(annulla, &QPushButton::clicked, this, &Popup_lavagna::annulla_testo);
 }
 
 Popup_lavagna::~Popup_lavagna()
@@ -157,12 +164,92 @@ void Popup_lavagna::wirePanel(int n)
     case 3:
         each(QStringLiteral("ese_"), 15, &Popup_lavagna::seteserc);
         break;
+    case 4:
+        shape_frame.clear();
+        for (int k = 1; k <= 10; ++k) {
+            const QString name = LavagnaArt::shapeNames().at(k - 1);
+            shape_frame.insert(QStringLiteral("forma_%1").arg(k), name);
+            if (PanelControl *c = control(QStringLiteral("forma_%1").arg(k)))
+                c->wire([this, name] { setforma(name); });
+        }
+        each(QStringLiteral("shape_size_"), 3, &Popup_lavagna::setshapesize);
+        each(QStringLiteral("shape_color_"), 2, &Popup_lavagna::setshapecolor);
+        break;
+    case 5:
+        each(QStringLiteral("obj_"), 15, &Popup_lavagna::setobject);
+        each(QStringLiteral("obj_size_"), 3, &Popup_lavagna::setobjectsize);
+        break;
+    case 6:
+        each(QStringLiteral("objcolor_"), 5, &Popup_lavagna::setcolorobject);
+        each(QStringLiteral("colorobj_size_"), 3, &Popup_lavagna::setcolorobjectsize);
+        each(QStringLiteral("colobj_color_"), 5, &Popup_lavagna::setcolorobjectcolor);
+        break;
+    case 7:
+        each(QStringLiteral("tlinea_"), 5, &Popup_lavagna::setlinea);
+        each(QStringLiteral("linea_size_"), 3, &Popup_lavagna::setlineasize);
+        each(QStringLiteral("linea_color_"), 2, &Popup_lavagna::setlineacolor);
+        each(QStringLiteral("linea_orient_"), 2, &Popup_lavagna::setlineaorient);
+        break;
+    case 8:
+        each(QStringLiteral("manolibera_"), 4, &Popup_lavagna::setmanolibera);
+        each(QStringLiteral("ml_size_"), 3, &Popup_lavagna::setmlsize);
+        each(QStringLiteral("ml_color_"), 2, &Popup_lavagna::setmlcolor);
+        break;
+    case 9:
+        each(QStringLiteral("txt_size_"), 3, &Popup_lavagna::settxtsize);
+        if (PanelControl *c = control(QStringLiteral("txt_border_no")))
+            c->wire([this] { settxtborder(0); });
+        if (PanelControl *c = control(QStringLiteral("txt_border_yes")))
+            c->wire([this] { settxtborder(1); });
+        each(QStringLiteral("txt_color_"), 2, &Popup_lavagna::settxtcolor);
+        break;
     default:
         break;
     }
 }
 
-void Popup_lavagna::applyStored(int) {}
+void Popup_lavagna::applyStored(int n)
+{
+    switch (n) {
+    case 4:
+        setshapesize(shape_size);
+        setshapecolor(shape_color);
+        break;
+    case 5:
+        setobjectsize(object_size);
+        break;
+    case 6:
+        setcolorobjectsize(colorobject_size);
+        setcolorobjectcolor(colorobject_color);
+        break;
+    case 7:
+        setlineasize(linea_size);
+        setlineacolor(linea_color);
+        setlineaorient(linea_orient);
+        break;
+    case 8:
+        setmlsize(manolibera_size);
+        setmlcolor(manolibera_color);
+        break;
+    case 9:
+        settxtsize(text_size);
+        settxtborder(text_has_border);
+        settxtcolor(text_color);
+        break;
+    default:
+        break;
+    }
+}
+
+void Popup_lavagna::ok_testo()
+{
+    hidePopup();
+}
+
+void Popup_lavagna::annulla_testo()
+{
+    hidePopup();
+}
 
 void Popup_lavagna::mark(const QString &prefix, int count, int chosen)
 {

@@ -126,6 +126,9 @@ public:
     void press(ClipItem *button);
     void start_shape(QGraphicsItem *hit, const QPointF &at);
     void foto_scelta();
+    // The text panel's OK and cancel: both hide the popup; placing the text comes with the text tool.
+    void ok_testo();
+    void annulla_testo();
     // Lays a picture over background face 12, stretched to the board; a later one covers it.
     void mettiFoto(const QImage &picture);
 
@@ -156,6 +159,8 @@ public:
     // The picture laid over background face 12, none until one is chosen.
     QGraphicsPixmapItem *foto_sfondo = nullptr;
 
+    // The shapes panel's controls and the shape each stands for, filled when the panel shows.
+    QMap<QString, QString> shape_frame;
     QString shape_selected;
     int shape_size = SIZE_2X;
     int shape_color = LINEA_WHITE;

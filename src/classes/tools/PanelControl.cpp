@@ -23,7 +23,7 @@ int PanelControl::addFace(const Painter &paint)
     m_faces.append(paint);
     if (m_face == 0)
         m_face = 1;
-    update();
+    redraw();
     return int(m_faces.size());
 }
 
@@ -32,7 +32,7 @@ void PanelControl::setFace(int face)
     if (face < 1 || face > m_faces.size() || face == m_face)
         return;
     m_face = face;
-    update();
+    redraw();
 }
 
 void PanelControl::setMarked(bool marked)
@@ -40,12 +40,39 @@ void PanelControl::setMarked(bool marked)
     if (marked == m_marked)
         return;
     m_marked = marked;
+    redraw();
+}
+
+void PanelControl::redraw()
+{
+    m_stale = true;
     update();
+}
+
+void PanelControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    redraw();
 }
 
 void PanelControl::paintEvent(QPaintEvent *)
 {
+    // The art of a tile can be a whole pitch: it is drawn once and copied while nothing changes.
+    const qreal ratio = devicePixelRatioF();
+    if (m_stale || m_drawn.size() != size() * ratio) {
+        m_drawn = QPixmap(size() * ratio);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter p(&m_drawn);
+        draw(p);
+        m_stale = false;
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, m_drawn);
+}
+
+void PanelControl::draw(QPainter &p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     if (m_look == Look::Tile) {
@@ -67,7 +94,7 @@ void PanelControl::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_pressed = true;
-    update();
+    redraw();
 }
 
 void PanelControl::mouseReleaseEvent(QMouseEvent *event)
@@ -75,7 +102,7 @@ void PanelControl::mouseReleaseEvent(QMouseEvent *event)
     if (!m_pressed || event->button() != Qt::LeftButton)
         return;
     m_pressed = false;
-    update();
+    redraw();
     if (rect().contains(event->position().toPoint()) && m_handler) {
         // The handler may hide or rebuild the panel; keep a copy while it runs.
         const auto handler = m_handler;

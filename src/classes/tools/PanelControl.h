@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 
-// One control of an option panel of the exercise board: a tile with numbered faces (a variant, a
-// size, a colour swatch, a preview), drawn by the board's art code, that can be marked as the
-// chosen one of its group. A tap anywhere on it, its inner parts included, runs the one handler it
+// One control of a board's option panel or chooser: a tile with numbered faces (a variant, a size,
+// a colour swatch, a preview), drawn by the board's art code, that can be marked as the chosen one
+// of its group. A tap anywhere on it, its inner parts included, runs the one handler it
 // is wired to; wiring again replaces the handler, so a control never answers twice. A preview is
 // the same piece closed to the pointer, lying inside the control it illustrates.
 class PanelControl : public QWidget
@@ -39,12 +40,19 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void redraw();
+    void draw(QPainter &p);
+
     QList<Painter> m_faces;
     int m_face = 0;
     Look m_look;
     bool m_marked = false;
     bool m_pressed = false;
     std::function<void()> m_handler;
+    // The last drawing, kept until the face, the mark, the press or the size changes.
+    QPixmap m_drawn;
+    bool m_stale = true;
 };
