@@ -1,11 +1,15 @@
-// The formations board with 100 arrows on it: one token dragged across the pitch, each step a
-// pointer move through the board's view and the repaint it causes, against the repaint of an empty
-// QGraphicsView of the same size, both measured here in one run, alternating. Then one freehand
-// stroke drawn on: its move steps around its 2,000th point against a frame at 60 Hz. Each step
-// repaints at once what it made dirty, as the view would at its next frame.
+// The token boards with 100 arrows on them. Formations and tactics board: one token dragged across
+// the pitch, each step a pointer move through the board's view and the repaint it causes, against
+// the repaint of an empty QGraphicsView of the same size, both measured here in one run,
+// alternating. Formations board: one freehand stroke drawn on, its move steps around its 2,000th
+// point against a frame at 60 Hz. Tactics board: the clear sending all 22 tokens home, each tween
+// step with its repaint against the same empty view and a frame. Each step repaints at once what it
+// made dirty, as the view would at its next frame.
 #include "BenchSupport.h"
 #include "Lavagna_moduli.h"
+#include "Lavagna_tattica.h"
 #include "Popup_lavagna_moduli.h"
+#include "Popup_lavagna_tattica.h"
 #include "drawing/ClipItem.h"
 #include "drawing/MoveGlow.h"
 #include "drawing/StrokeItem.h"
@@ -40,12 +44,13 @@ void paintNow()
     QApplication::processEvents();
 }
 
-// The view's repaint of what a step made dirty: the piece where it was and where it is, with its
-// glow, painted now rather than whenever the platform gets to it.
-void repaintAround(QGraphicsView *view, const QRectF &before, const QRectF &after)
+// The view's repaint of what a step made dirty, with a margin for the glow.
+void repaintAround(QGraphicsView *view, const QList<QRectF> &dirty)
 {
-    const QRectF dirty = before.united(after).adjusted(-16, -16, 16, 16);
-    view->viewport()->repaint(view->mapFromScene(dirty).boundingRect());
+    QRegion region;
+    for (const QRectF &r : dirty)
+        region += view->mapFromScene(r.adjusted(-16, -16, 16, 16)).boundingRect();
+    view->viewport()->repaint(region);
 }
 
 void frameLine(const char *what, const std::vector<double> &ms)
@@ -56,27 +61,48 @@ void frameLine(const char *what, const std::vector<double> &ms)
     std::printf("%-44s %8.2f ms  frame %8.2f ms  (%s)\n", what, slowest, Frame, slowest <= Frame ? "met" : "NOT met");
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+struct Empty
 {
-    QApplication app(argc, argv);
-    OrvaldaStyle::apply(app);
+    Empty() : scene(QRectF(0, 0, 1280, 800)), view(&scene)
+    {
+        view.resize(1280, 800);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.show();
+    }
+    double repaint()
+    {
+        QElapsedTimer t;
+        t.start();
+        view.viewport()->repaint();
+        return t.nsecsElapsed() / 1e6;
+    }
+    QGraphicsScene scene;
+    QGraphicsView view;
+};
 
+// A board on a window of the stage's size, on a clock the bench moves.
+template <class Main> struct Stage
+{
+    Stage()
+    {
+        window.resize(1280, 800);
+        auto *container = new QWidget(&window);
+        container->setGeometry(window.rect());
+        auto *overlay = new QWidget(&window);
+        overlay->setGeometry(window.rect());
+        board = new Main(container);
+        board->setClock([this] { return now; });
+        board->start(overlay);
+        window.show();
+    }
     QWidget window;
-    window.resize(1280, 800);
-    auto *container = new QWidget(&window);
-    container->setGeometry(window.rect());
-    auto *overlay = new QWidget(&window);
-    overlay->setGeometry(window.rect());
-    auto *board = new Lavagna_moduli(container);
-    board->start(overlay);
-    window.show();
-    Popup_lavagna_moduli *c = board->pp_lav_mod;
-    while (!c->tweens()->isIdle())
-        QApplication::processEvents();
+    Main *board;
+    qint64 now = 0;
+};
 
-    // 100 arrows of 30 points each, criss-crossing the pitch.
+void addStrokes(TokenBoardController *c)
+{
     c->press(QStringLiteral("btn_libera"));
     for (int s = 0; s < 100; ++s) {
         const QPointF from(60 + (s * 97) % 1000, 50 + (s * 53) % 600);
@@ -90,28 +116,13 @@ int main(int argc, char **argv)
     }
     c->press(QStringLiteral("btn_move"));
     paintNow();
-    // The board as the coach sees it before the drag: every stroke on screen once. The first glow
-    // of the process pays once for setting up the effect machinery; it is printed apart.
-    board->view()->viewport()->repaint();
-    {
-        QElapsedTimer cold;
-        cold.start();
-        c->rosso(2)->setGraphicsEffect(new MoveGlow);
-        board->view()->viewport()->repaint();
-        c->rosso(2)->setGraphicsEffect(nullptr);
-        std::printf("%-44s %8.2f ms  (once a run)\n", "first glow of the run, full repaint", cold.nsecsElapsed() / 1e6);
-    }
+    // The board as the coach sees it: every stroke on screen once.
+    c->stage()->view()->viewport()->repaint();
+}
 
-    QGraphicsScene emptyScene(QRectF(0, 0, 1280, 800));
-    QGraphicsView empty(&emptyScene);
-    empty.resize(1280, 800);
-    empty.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    empty.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    empty.show();
-    paintNow();
-
-    QGraphicsView *view = board->view();
-    ClipItem *token = c->rosso(6);
+void dragBench(const char *what, TokenBoardController *c, ClipItem *token, Empty &empty)
+{
+    QGraphicsView *view = c->stage()->view();
     std::vector<double> figure, floor;
     for (int round = 0; round < 4; ++round) {
         const QPointF grip = token->scenePos();
@@ -123,40 +134,104 @@ int main(int argc, char **argv)
             t.start();
             send(view, QEvent::MouseMove, to);
             QApplication::processEvents();
-            repaintAround(view, before, token->sceneBoundingRect());
+            repaintAround(view, {before, token->sceneBoundingRect()});
             figure.push_back(t.nsecsElapsed() / 1e6);
-            QElapsedTimer b;
-            b.start();
-            empty.viewport()->repaint();
-            floor.push_back(b.nsecsElapsed() / 1e6);
+            floor.push_back(empty.repaint());
         }
         send(view, QEvent::MouseButtonRelease, token->scenePos());
         paintNow();
     }
-    report("drag step, 100 strokes", figure);
-    report("empty QGraphicsView repaint", floor);
-    reportPaired("drag step vs empty view repaint", figure, floor, 2.0);
-    frameLine("slowest drag step", figure);
+    std::printf("%s\n", what);
+    report("  drag step, 100 strokes", figure);
+    report("  empty QGraphicsView repaint", floor);
+    reportPaired("  drag step vs empty view repaint", figure, floor, 2.0);
+    frameLine("  slowest drag step", figure);
+}
 
-    // One long freehand stroke; the steps from its 1,950th to its 2,050th point are timed.
-    c->press(QStringLiteral("btn_libera_dash"));
-    QPointF at(200, 300);
-    send(view, QEvent::MouseButtonPress, board->area_lavoro_moduli->mapToScene(at));
-    std::vector<double> freehand;
-    for (int i = 1; i <= 2050; ++i) {
-        at = QPointF(560 + 380 * std::cos(i * 0.01), 360 + 260 * std::sin(i * 0.013));
-        const QPointF last = board->area_lavoro_moduli->mapToScene(c->backline->lastPoint());
-        QElapsedTimer t;
-        t.start();
-        const QPointF to = board->area_lavoro_moduli->mapToScene(at);
-        send(view, QEvent::MouseMove, to);
-        QApplication::processEvents();
-        repaintAround(view, QRectF(last, last), QRectF(to, to));
-        if (i >= 1950)
-            freehand.push_back(t.nsecsElapsed() / 1e6);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    OrvaldaStyle::apply(app);
+    Empty empty;
+    paintNow();
+
+    {
+        Stage<Lavagna_moduli> moduli;
+        Popup_lavagna_moduli *mc = moduli.board->pp_lav_mod;
+        moduli.now += 300;
+        mc->tweens()->step();
+        addStrokes(mc);
+        {
+            // The first glow of the process pays once for setting the effect up; printed apart.
+            QElapsedTimer cold;
+            cold.start();
+            mc->rosso(2)->setGraphicsEffect(new MoveGlow);
+            moduli.board->view()->viewport()->repaint();
+            mc->rosso(2)->setGraphicsEffect(nullptr);
+            std::printf("%-44s %8.2f ms  (once a run)\n", "first glow of the run, full repaint",
+                        cold.nsecsElapsed() / 1e6);
+        }
+        dragBench("formations board", mc, mc->rosso(6), empty);
+
+        // One long freehand stroke; the steps from its 1,950th to its 2,050th point are timed.
+        QGraphicsView *view = moduli.board->view();
+        mc->press(QStringLiteral("btn_libera_dash"));
+        QPointF at(200, 300);
+        send(view, QEvent::MouseButtonPress, moduli.board->area_lavoro_moduli->mapToScene(at));
+        std::vector<double> freehand;
+        for (int i = 1; i <= 2050; ++i) {
+            at = QPointF(560 + 380 * std::cos(i * 0.01), 360 + 260 * std::sin(i * 0.013));
+            const QPointF last = moduli.board->area_lavoro_moduli->mapToScene(mc->backline->lastPoint());
+            const QPointF to = moduli.board->area_lavoro_moduli->mapToScene(at);
+            QElapsedTimer t;
+            t.start();
+            send(view, QEvent::MouseMove, to);
+            QApplication::processEvents();
+            repaintAround(view, {QRectF(last, to).normalized()});
+            if (i >= 1950)
+                freehand.push_back(t.nsecsElapsed() / 1e6);
+        }
+        send(view, QEvent::MouseButtonRelease, moduli.board->area_lavoro_moduli->mapToScene(at));
+        report("freehand move step near point 2,000", freehand);
+        frameLine("slowest freehand step near point 2,000", freehand);
     }
-    send(view, QEvent::MouseButtonRelease, board->area_lavoro_moduli->mapToScene(at));
-    report("freehand move step near point 2,000", freehand);
-    frameLine("slowest freehand step near point 2,000", freehand);
+
+    Stage<Lavagna_tattica> tattica;
+    Popup_lavagna_tattica *tc = tattica.board->pp_lav_tat;
+    addStrokes(tc);
+    dragBench("tactics board", tc, tc->rosso(7), empty);
+
+    // The clear: all 22 tokens sent home from the far side of the pitch, stepped at 60 Hz.
+    std::vector<double> steps, floor;
+    QList<ClipItem *> tokens;
+    for (int k = 1; k <= 11; ++k)
+        tokens << tc->rosso(k) << tc->blu(k);
+    for (int round = 0; round < 10; ++round) {
+        for (ClipItem *token : tokens)
+            token->setPos(1280 - token->pos().x(), 800 - token->pos().y());
+        paintNow();
+        tc->cancella_tutto();
+        while (!tc->tweens()->isIdle()) {
+            QList<QRectF> dirty;
+            for (ClipItem *token : tokens)
+                dirty << token->sceneBoundingRect();
+            QElapsedTimer t;
+            t.start();
+            tattica.now += 16;
+            tc->tweens()->step();
+            QApplication::processEvents();
+            for (ClipItem *token : tokens)
+                dirty << token->sceneBoundingRect();
+            repaintAround(tattica.board->view(), dirty);
+            steps.push_back(t.nsecsElapsed() / 1e6);
+            floor.push_back(empty.repaint());
+        }
+    }
+    report("clear: tween step, 22 tokens going home", steps);
+    report("empty QGraphicsView repaint", floor);
+    reportPaired("clear tween step vs empty view repaint", steps, floor, 0);
+    frameLine("longest clear tween step", steps);
     return 0;
 }

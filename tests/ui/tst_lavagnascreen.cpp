@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPluginLoader>
@@ -185,6 +186,79 @@ private slots:
         QTest::keyClicks(titolo, QStringLiteral(" "));
         m_w->tap(main->descriptionField());
         QVERIFY(!main->eserc_titolo_hint->isVisible());
+    }
+
+    // On every board: a tap on a hint reaches its field; the hint comes back at focus out only over
+    // a field without characters; a field emptied by the board (its clear) keeps a hidden hint hidden
+    // until the focus comes and goes again.
+    void hintTable_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("title");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("shownAfter");
+        const QStringList scenes{"lavagna_tattica", "lavagna_esercizi", "lavagna_moduli"};
+        for (const QString &scene : scenes) {
+            for (bool title : {true, false}) {
+                const char *field = title ? "title" : "description";
+                QTest::addRow("%s %s nothing", qPrintable(scene), field) << scene << title << QString() << true;
+                QTest::addRow("%s %s blank", qPrintable(scene), field)
+                    << scene << title << QStringLiteral(" ") << false;
+                QTest::addRow("%s %s x", qPrintable(scene), field) << scene << title << QStringLiteral("x") << false;
+            }
+        }
+    }
+
+    void hintTable()
+    {
+        QFETCH(QString, scene);
+        QFETCH(bool, title);
+        QFETCH(QString, typed);
+        QFETCH(bool, shownAfter);
+        BoardMainScreen *main = enter(scene);
+        QVERIFY(main);
+        QWidget *field = title ? static_cast<QWidget *>(main->titleField()) : main->descriptionField();
+        QWidget *other = title ? static_cast<QWidget *>(main->descriptionField()) : main->titleField();
+        QLabel *hint = title ? main->eserc_titolo_hint : main->eserc_descr_hint;
+        QVERIFY(hint->isVisible());
+        m_w->tap(hint);
+        QVERIFY(field->hasFocus());
+        QVERIFY(!hint->isVisible());
+        QTest::keyClicks(field, typed);
+        m_w->tap(other);
+        QCOMPARE(hint->isVisible(), shownAfter);
+        // The board empties the field without the focus: a hidden hint stays hidden.
+        if (title)
+            main->titleField()->clear();
+        else
+            main->descriptionField()->clear();
+        QCOMPARE(hint->isVisible(), shownAfter);
+        m_w->tap(field);
+        m_w->tap(other);
+        QVERIFY(hint->isVisible());
+    }
+
+    // The start that every board's main screen shares: the board is made first, then the title is
+    // wired as it stands and the description emptied.
+    void startKeepsThePresetTitle()
+    {
+        struct Probe : BoardMainScreen
+        {
+            explicit Probe(QWidget *container) : BoardMainScreen(container, "titolo", "descrizione") {}
+            QString titleAtStart = QStringLiteral("unset");
+            void startBoard() override { titleAtStart = titleField()->text(); }
+        };
+        QWidget container;
+        container.resize(1280, 800);
+        QWidget overlay;
+        Probe probe(&container);
+        probe.titleField()->setText(QStringLiteral("Schema 1"));
+        probe.descriptionField()->setPlainText(QStringLiteral("Da svuotare"));
+        probe.start(&overlay);
+        QCOMPARE(probe.titleAtStart, QStringLiteral("Schema 1"));
+        QCOMPARE(probe.titleField()->text(), QStringLiteral("Schema 1"));
+        QVERIFY(probe.descriptionField()->toPlainText().isEmpty());
+        QCOMPARE(probe.overlay(), &overlay);
     }
 
     // Twenty visits in turn leave exactly one main screen while a board is shown and none on the

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 
 namespace TokenBoardPieces {
@@ -42,6 +43,9 @@ constexpr qreal PopupPad = 8;
 
 ClipItem *background(QGraphicsScene *scene)
 {
+    // Every piece of a token board restores its own painter state; the view need not save it.
+    for (QGraphicsView *view : scene->views())
+        view->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     auto *item = new ClipItem(QStringLiteral("area_sfondo"));
     for (int look = 1; look <= TokenBoardArt::BACKGROUNDS; ++look)
         item->addFace(WORK_AREA, [look](QPainter &p) { TokenBoardArt::background(p, look, WORK_AREA); });

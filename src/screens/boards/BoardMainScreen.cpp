@@ -74,10 +74,14 @@ BoardMainScreen::BoardMainScreen(QWidget *container, const char *titleName, cons
     eserc_titolo_hint = hint(HINT_TITOLO, "eserc_titolo_hint", m_titolo);
     eserc_descr_hint = hint(HINT_DESCRIZIONE, "eserc_descr_hint", m_descrizione);
     // A text that arrives without the focus (pasted, or set by the board) must not sit under the hint.
-    connect(m_titolo, &QLineEdit::textChanged, this,
-            [this](const QString &text) { eserc_titolo_hint->setVisible(text.isEmpty() && !m_titolo->hasFocus()); });
+    // Only a focus change shows a hint again: a board's clear that empties a field leaves it hidden.
+    connect(m_titolo, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            eserc_titolo_hint->hide();
+    });
     connect(m_descrizione, &QPlainTextEdit::textChanged, this, [this] {
-        eserc_descr_hint->setVisible(m_descrizione->toPlainText().isEmpty() && !m_descrizione->hasFocus());
+        if (!m_descrizione->toPlainText().isEmpty())
+            eserc_descr_hint->hide();
     });
 
     auto *since = new QElapsedTimer;
