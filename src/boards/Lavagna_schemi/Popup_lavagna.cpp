@@ -6,11 +6,13 @@
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
 #include "drawing/LavagnaArt.h"
+#include "drawing/TweenEngine.h"
 #include "tools/PanelControl.h"
 #include "tools/PopupLayer.h"
 #include "tools/Popup_scatta_carica.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -40,6 +42,7 @@ const QMap<QString, int> &polygonSides()
 Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent) : QWidget(parent), m_undo(undoStack)
 {
     setObjectName(QStringLiteral("pplav"));
+    m_tweens = new TweenEngine([] { return QDateTime::currentMSecsSinceEpoch(); }, this);
     for (int n = 1; n <= PANELS; ++n)
         m_panels[n - 1] = LavagnaPannelli::build(n, this);
     m_panels[0]->show();
@@ -111,6 +114,7 @@ void Popup_lavagna::setup(QWidget *stage_, QLineEdit *titolo, QPlainTextEdit *de
     });
 
     OBJ_SIZE_MAP = {{SIZE_1X, 0.8}, {SIZE_2X, 1.0}, {SIZE_3X, 1.3}};
+    init_numeri_maglia();
     hide();
 }
 
@@ -239,16 +243,6 @@ void Popup_lavagna::applyStored(int n)
     default:
         break;
     }
-}
-
-void Popup_lavagna::ok_testo()
-{
-    hidePopup();
-}
-
-void Popup_lavagna::annulla_testo()
-{
-    hidePopup();
 }
 
 void Popup_lavagna::mark(const QString &prefix, int count, int chosen)
@@ -467,7 +461,19 @@ int Popup_lavagna::get_shape_color() const
 
 void Popup_lavagna::addToUndoStack(LavagnaEntry *entry)
 {
+    entry->setOwner(this);
     m_undo->push(entry);
+}
+
+void Popup_lavagna::pushInsert(QGraphicsItem *item)
+{
+    addToUndoStack(new LavagnaEntry(item, QStringLiteral("insert")));
+}
+
+void Popup_lavagna::setClock(std::function<qint64()> clock)
+{
+    delete m_tweens;
+    m_tweens = new TweenEngine(std::move(clock), this);
 }
 
 void Popup_lavagna::keepOffBoard(QGraphicsItem *item)
@@ -532,6 +538,11 @@ void Popup_lavagna::wire(Gesture gesture, const QString &name, Handler handler)
             return;
     }
     m_wired.append({gesture, name, handler});
+}
+
+void Popup_lavagna::unwire(Handler handler)
+{
+    m_wired.removeIf([handler](const Wiring &w) { return w.handler == handler; });
 }
 
 QStringList Popup_lavagna::wiredHandlers() const
@@ -636,23 +647,14 @@ void Popup_lavagna::start_shape(QGraphicsItem *, const QPointF &at)
     started_drag = true;
 }
 
-// The tools that come with the objects, editing, shapes, lines and freehand of the board.
-void Popup_lavagna::start_move(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_move(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::ruota(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::delete_obj(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_text_popup(QGraphicsItem *, const QPointF &) {}
+// The tools that come with the shapes, lines and freehand of the board.
 void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_object(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_colorobject(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::start_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::refresh_poligono(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::refresh_forma(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::undo() {}
-void Popup_lavagna::clear() {}
 void Popup_lavagna::show_info() {}
 
 // ---- pointer ----
