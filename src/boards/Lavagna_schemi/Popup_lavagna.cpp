@@ -2,6 +2,7 @@
 
 #include "LavagnaEntry.h"
 #include "LavagnaPannelli.h"
+#include "LineaTool.h"
 #include "SchemiPieces.h"
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
@@ -37,7 +38,8 @@ const QMap<QString, int> &polygonSides()
 }
 } // namespace
 
-Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent) : QWidget(parent), m_undo(undoStack)
+Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent)
+    : QWidget(parent), m_undo(undoStack), m_linea(std::make_unique<LineaTool>(*this))
 {
     setObjectName(QStringLiteral("pplav"));
     for (int n = 1; n <= PANELS; ++n)
@@ -517,6 +519,26 @@ void Popup_lavagna::mettiFoto(const QImage &picture)
     foto_sfondo->setVisible(area_sfondo->face() == 12);
 }
 
+// ---- lines ----
+
+void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &at)
+{
+    m_linea->start(area_lavoro->mapFromScene(at));
+    wire(Gesture::Move, QStringLiteral("line_refresh"), &Popup_lavagna::line_refresh);
+}
+
+void Popup_lavagna::line_refresh(QGraphicsItem *, const QPointF &at)
+{
+    m_linea->line_refresh(area_lavoro->mapFromScene(at));
+}
+
+void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &at)
+{
+    // Every release ends the following of the pointer, whether the line stays or not.
+    unwire(&Popup_lavagna::line_refresh);
+    m_linea->stop(area_lavoro->mapFromScene(at));
+}
+
 // ---- toolbar ----
 
 const QList<ClipItem *> Popup_lavagna::toolbar() const
@@ -532,6 +554,11 @@ void Popup_lavagna::wire(Gesture gesture, const QString &name, Handler handler)
             return;
     }
     m_wired.append({gesture, name, handler});
+}
+
+void Popup_lavagna::unwire(Handler handler)
+{
+    m_wired.removeIf([handler](const Wiring &w) { return w.handler == handler; });
 }
 
 QStringList Popup_lavagna::wiredHandlers() const
@@ -645,8 +672,6 @@ void Popup_lavagna::insert_text_popup(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::insert_object(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::insert_colorobject(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::start_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::refresh_poligono(QGraphicsItem *, const QPointF &) {}
