@@ -2,6 +2,7 @@
 
 #include "LavagnaEntry.h"
 #include "LavagnaPannelli.h"
+#include "LineaTool.h"
 #include "SchemiPieces.h"
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
@@ -39,7 +40,8 @@ const QMap<QString, int> &polygonSides()
 }
 } // namespace
 
-Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent) : QWidget(parent), m_undo(undoStack)
+Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent)
+    : QWidget(parent), m_undo(undoStack), m_linea(std::make_unique<LineaTool>(*this))
 {
     setObjectName(QStringLiteral("pplav"));
     m_tweens = new TweenEngine([] { return QDateTime::currentMSecsSinceEpoch(); }, this);
@@ -523,6 +525,26 @@ void Popup_lavagna::mettiFoto(const QImage &picture)
     foto_sfondo->setVisible(area_sfondo->face() == 12);
 }
 
+// ---- lines ----
+
+void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &at)
+{
+    m_linea->start(area_lavoro->mapFromScene(at));
+    wire(Gesture::Move, QStringLiteral("line_refresh"), &Popup_lavagna::line_refresh);
+}
+
+void Popup_lavagna::line_refresh(QGraphicsItem *, const QPointF &at)
+{
+    m_linea->line_refresh(area_lavoro->mapFromScene(at));
+}
+
+void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &at)
+{
+    // Every release ends the following of the pointer, whether the line stays or not.
+    unwire(&Popup_lavagna::line_refresh);
+    m_linea->stop(area_lavoro->mapFromScene(at));
+}
+
 // ---- toolbar ----
 
 const QList<ClipItem *> Popup_lavagna::toolbar() const
@@ -649,8 +671,6 @@ void Popup_lavagna::start_shape(QGraphicsItem *, const QPointF &at)
 
 // The tools that come with the shapes, lines and freehand of the board.
 void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::start_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::refresh_poligono(QGraphicsItem *, const QPointF &) {}

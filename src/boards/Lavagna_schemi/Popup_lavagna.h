@@ -9,9 +9,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class ClipItem;
 class LavagnaEntry;
+class LineaTool;
 class PanelControl;
 class Popup_scatta_carica;
 class QGraphicsItem;
@@ -202,7 +204,9 @@ public:
     void insert_object(QGraphicsItem *hit, const QPointF &at);
     void insert_colorobject(QGraphicsItem *hit, const QPointF &at);
     void start_linea(QGraphicsItem *hit, const QPointF &at);
+    void line_refresh(QGraphicsItem *hit, const QPointF &at);
     void stop_linea(QGraphicsItem *hit, const QPointF &at);
+    LineaTool *lineaTool() const { return m_linea.get(); }
     void start_manolibera(QGraphicsItem *hit, const QPointF &at);
     void stop_manolibera(QGraphicsItem *hit, const QPointF &at);
     void refresh_poligono(QGraphicsItem *hit, const QPointF &at);
@@ -266,6 +270,7 @@ private:
     void finishRotation();
 
     QUndoStack *m_undo;
+    std::unique_ptr<LineaTool> m_linea;
     QGraphicsScene *m_scene = nullptr;
     QGraphicsItem *m_parcheggio = nullptr;
     QList<Wiring> m_wired;
