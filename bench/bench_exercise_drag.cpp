@@ -1,6 +1,7 @@
 // Dragging one item across an exercise board that holds 100 items (objects, jerseys, texts), each
-// step a pointer move and the repaint it causes, against its floor, an empty QGraphicsView of the
-// same size repainted right after it in every run. A frame at 60 Hz is 16.7 ms.
+// step a pointer move and the repaint of what it changed, as the view does it, against its floor:
+// an empty QGraphicsView of the same size repainted right after it in every run. A frame at 60 Hz
+// is 16.7 ms.
 #include "BenchSupport.h"
 #include "Lavagna_schemi.h"
 #include "Popup_lavagna.h"
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         send(scene, QEvent::GraphicsSceneMouseMove, from + QPointF(run * 7 % 900, run * 3 % 500));
-        board->view()->viewport()->repaint();
+        QCoreApplication::processEvents();
         figure.push_back(timer.nsecsElapsed() / 1e6);
         floor.push_back(repaintMs(empty.viewport()));
     }

@@ -172,6 +172,34 @@ private slots:
         QVERIFY(b.items().isEmpty());
     }
 
+    // A line drawn with the line tool moves, goes and comes back like any item; it does not turn.
+    void drawnLineMovesDeletesAndUndoes()
+    {
+        Board b;
+        b.tool(b.main->btn_linea);
+        b.pp->setlinea(1);
+        b.drag(b.onArea({100, 300}), {b.onArea({200, 300}), b.onArea({300, 300})});
+        QCOMPARE(b.items().size(), 1);
+        QGraphicsItem *line = b.items().last();
+        const QPointF start = line->pos();
+        b.tool(b.main->btn_rotate);
+        b.tapArea({200, 300});
+        QCOMPARE(line->rotation(), 0.0);
+        b.tool(b.main->btn_move);
+        b.drag(b.onArea({200, 300}), {b.onArea({200, 400})});
+        QCOMPARE(line->pos(), start + QPointF(0, 100));
+        b.tool(b.main->btn_canc);
+        b.tapArea({200, 400});
+        QVERIFY(b.items().isEmpty());
+        b.pp->undo();
+        QCOMPARE(b.items(), QList<QGraphicsItem *>{line});
+        b.pp->undo();
+        b.advanceTo(b.clock + 300);
+        QCOMPARE(line->pos(), start);
+        b.pp->undo();
+        QVERIFY(b.items().isEmpty());
+    }
+
     // Insert, two moves, four turns and a delete, undone step by step on the board's clock.
     void undoScriptOnTheClock()
     {
