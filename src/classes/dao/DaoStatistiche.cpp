@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 // A match type of -1 (every type) is bound as NULL, so that no statement repeats the constant.
 const char *const DaoStatistiche::SQL_GIOCATORI_PARTITE =
@@ -120,6 +122,18 @@ int roundShare(double x)
 QString number(qint64 n)
 {
     return QString::number(n);
+}
+
+// The day of the month as a key text, "1" to "31", made once.
+const QString &dayKey(qint64 day)
+{
+    static const std::array<QString, 32> keys = [] {
+        std::array<QString, 32> k;
+        for (int d = 1; d <= 31; ++d)
+            k[size_t(d)] = QString::number(d);
+        return k;
+    }();
+    return keys[size_t(day)];
 }
 
 // Text keys ignore letter case; rows with equal texts keep time order in the direction asked.
@@ -423,9 +437,35 @@ QMap<QString, QMap<QString, QString>> DaoStatistiche::getStatGiocatoriAllenament
     st.bind(":stagione", idStagione)
         .bind(":inizio", first.toString(DayFormat))
         .bind(":fine", first.addMonths(1).toString(DayFormat));
+    // The letters gather under the player's id and the day as numbers; the texts of the keys and the
+    // cells are made once each at the end, not for every row. A day outside 1..31 cannot come from
+    // strftime('%d'); it would still get its own cell.
+    struct Days
+    {
+        std::array<std::string, 32> letters;
+        std::map<qint64, std::string> others;
+    };
+    std::map<qint64, Days> players;
+    auto last = players.end();
+    while (st.step()) {
+        const qint64 id = st.int64(0);
+        if (last == players.end() || last->first != id)
+            last = players.try_emplace(id).first;
+        const qint64 day = st.int64(1);
+        std::string &cell = day >= 1 && day <= 31 ? last->second.letters[size_t(day)] : last->second.others[day];
+        cell += st.int64(2) != 0 ? 'P' : 'A';
+    }
     QMap<QString, QMap<QString, QString>> result;
-    while (st.step())
-        result[number(st.int64(0))][number(st.int64(1))] += st.int64(2) != 0 ? QLatin1Char('P') : QLatin1Char('A');
+    for (const auto &[id, days] : players) {
+        QMap<QString, QString> &row = result[number(id)];
+        for (qint64 day = 1; day <= 31; ++day) {
+            const std::string &cell = days.letters[size_t(day)];
+            if (!cell.empty())
+                row.insert(dayKey(day), QString::fromLatin1(cell.data(), qsizetype(cell.size())));
+        }
+        for (const auto &[day, cell] : days.others)
+            row.insert(number(day), QString::fromLatin1(cell.data(), qsizetype(cell.size())));
+    }
     return result;
 }
 
