@@ -7,11 +7,13 @@
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
 #include "drawing/LavagnaArt.h"
+#include "drawing/TweenEngine.h"
 #include "tools/PanelControl.h"
 #include "tools/PopupLayer.h"
 #include "tools/Popup_scatta_carica.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -42,6 +44,7 @@ Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent)
     : QWidget(parent), m_undo(undoStack), m_linea(std::make_unique<LineaTool>(*this))
 {
     setObjectName(QStringLiteral("pplav"));
+    m_tweens = new TweenEngine([] { return QDateTime::currentMSecsSinceEpoch(); }, this);
     for (int n = 1; n <= PANELS; ++n)
         m_panels[n - 1] = LavagnaPannelli::build(n, this);
     m_panels[0]->show();
@@ -113,6 +116,7 @@ void Popup_lavagna::setup(QWidget *stage_, QLineEdit *titolo, QPlainTextEdit *de
     });
 
     OBJ_SIZE_MAP = {{SIZE_1X, 0.8}, {SIZE_2X, 1.0}, {SIZE_3X, 1.3}};
+    init_numeri_maglia();
     hide();
 }
 
@@ -241,16 +245,6 @@ void Popup_lavagna::applyStored(int n)
     default:
         break;
     }
-}
-
-void Popup_lavagna::ok_testo()
-{
-    hidePopup();
-}
-
-void Popup_lavagna::annulla_testo()
-{
-    hidePopup();
 }
 
 void Popup_lavagna::mark(const QString &prefix, int count, int chosen)
@@ -469,7 +463,19 @@ int Popup_lavagna::get_shape_color() const
 
 void Popup_lavagna::addToUndoStack(LavagnaEntry *entry)
 {
+    entry->setOwner(this);
     m_undo->push(entry);
+}
+
+void Popup_lavagna::pushInsert(QGraphicsItem *item)
+{
+    addToUndoStack(new LavagnaEntry(item, QStringLiteral("insert")));
+}
+
+void Popup_lavagna::setClock(std::function<qint64()> clock)
+{
+    delete m_tweens;
+    m_tweens = new TweenEngine(std::move(clock), this);
 }
 
 void Popup_lavagna::keepOffBoard(QGraphicsItem *item)
@@ -663,21 +669,12 @@ void Popup_lavagna::start_shape(QGraphicsItem *, const QPointF &at)
     started_drag = true;
 }
 
-// The tools that come with the objects, editing, shapes, lines and freehand of the board.
-void Popup_lavagna::start_move(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_move(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::ruota(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::delete_obj(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_text_popup(QGraphicsItem *, const QPointF &) {}
+// The tools that come with the shapes, lines and freehand of the board.
 void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_object(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_colorobject(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::start_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::refresh_poligono(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::refresh_forma(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::undo() {}
-void Popup_lavagna::clear() {}
 void Popup_lavagna::show_info() {}
 
 // ---- pointer ----

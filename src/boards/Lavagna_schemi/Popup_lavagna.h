@@ -1,11 +1,14 @@
 #pragma once
 
+#include "LavagnaTextField.h"
+
 #include <QList>
 #include <QMap>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class ClipItem;
@@ -21,6 +24,7 @@ class QImage;
 class QLineEdit;
 class QPlainTextEdit;
 class QUndoStack;
+class TweenEngine;
 
 // The controller of the exercise board, made by the board's main screen at every visit: it keeps
 // the four areas and the fifteen toolbar buttons handed to setup(), the current tool, the option
@@ -121,6 +125,13 @@ public:
     QMap<int, double> OBJ_SIZE_MAP;
 
     void addToUndoStack(LavagnaEntry *entry);
+    // Pushes the insertion of an item that has just been put on top of the work area.
+    void pushInsert(QGraphicsItem *item);
+    // Reverses one entry taken off the stack (insert, move, delete, rotate, edit).
+    void undoEntry(LavagnaEntry &entry);
+    // The clock that the board's animations read (the board screen's); the engine that runs them.
+    void setClock(std::function<qint64()> clock);
+    TweenEngine *tweens() const { return m_tweens; }
     QUndoStack *undoStack() const { return m_undo; }
     // Takes an item off the work area and keeps it, hidden, for the undo entries that name it.
     void keepOffBoard(QGraphicsItem *item);
@@ -129,7 +140,7 @@ public:
     void press(ClipItem *button);
     void start_shape(QGraphicsItem *hit, const QPointF &at);
     void foto_scelta();
-    // The text panel's OK and cancel: both hide the popup; placing the text comes with the text tool.
+    // The text panel's OK and cancel: both hide the popup; OK with characters places or re-makes the text.
     void ok_testo();
     void annulla_testo();
     // Lays a picture over background face 12, stretched to the board; a later one covers it.
@@ -204,6 +215,25 @@ public:
     void clear();
     void show_info();
 
+    // Moving, rotating, deleting and clearing the items of the work area.
+    void trascina(QGraphicsItem *hit, const QPointF &at);
+    void rotation_complete();
+    void svuota_area_lavoro();
+    void cancella_tutto();
+    // Objects (oggetto_*), coloured objects (color_*) and texts (textfieldSprite) turn; shapes, lines and strokes not.
+    static bool isRotatable(const QGraphicsItem *item);
+
+    // Objects, jerseys and texts.
+    void insert_text(const QString &characters);
+    int get_numero_maglietta();
+    void libera_numero_maglietta(int pool, int number);
+    void init_numeri_maglia();
+    LavagnaTextField::Format get_text_format() const;
+    QColor get_text_color() const;
+    // numeri[pool][n - 1] is 1 while number n of the colour pool + 1 is on the board.
+    QList<QList<int>> numeri;
+    QPointer<LavagnaTextField> selected_textfield;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -233,6 +263,11 @@ private:
     void wirePanel(int n);
     void applyStored(int n);
     void unwire(Handler handler);
+    // Puts an item on top of the work area, scaled, its centre at the tap but wholly inside the area.
+    void place(QGraphicsItem *item, double scale, const QPointF &sceneAt);
+    void turn(QGraphicsObject *item, qreal degrees);
+    // A rotation under way jumps to its end angle and the guard drops.
+    void finishRotation();
 
     QUndoStack *m_undo;
     std::unique_ptr<LineaTool> m_linea;
@@ -244,4 +279,8 @@ private:
     ClipItem *m_pressedButton = nullptr;
     bool m_workPress = false;
     QPointF m_pressAt;
+    TweenEngine *m_tweens = nullptr;
+    QPointF m_dragOffset;
+    QPointer<QGraphicsObject> m_rotItem;
+    qreal m_rotTarget = 0;
 };
