@@ -338,6 +338,46 @@ private slots:
         QCOMPARE(b.hitAt(press), hit ? static_cast<QGraphicsItem *>(holder) : nullptr);
     }
 
+    void editedThroughTheTools_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QPointF>("press");
+        // The line runs from (100, 300) to (300, 300).
+        QTest::newRow("dashed, pressed in a gap") << 2 << QPointF(111, 300);
+        QTest::newRow("solid, pressed 6 points beside") << 1 << QPointF(200, 294);
+        QTest::newRow("wave, pressed on its axis") << 5 << QPointF(200, 300);
+    }
+
+    void editedThroughTheTools()
+    {
+        QFETCH(int, type);
+        QFETCH(QPointF, press);
+        Board b(type);
+        b.drag({{100, 300}, {200, 300}, {300, 300}});
+        StrokeItem *holder = b.holder();
+        QVERIFY(holder);
+        QUndoStack *stack = b.pp->undoStack();
+
+        b.pp->press(b.pp->btn_move);
+        b.drag({press, press + QPointF(20, 20), press + QPointF(50, 40)});
+        QCOMPARE(holder->pos(), QPointF(50, 40));
+        QCOMPARE(stack->count(), 2);
+
+        // Rotate leaves lines alone.
+        const QPointF moved = press + QPointF(50, 40);
+        b.pp->press(b.pp->btn_rotate);
+        b.drag({moved});
+        QCOMPARE(holder->rotation(), 0.0);
+        QCOMPARE(stack->count(), 2);
+
+        b.pp->press(b.pp->btn_canc);
+        b.drag({moved});
+        QVERIFY(b.items().isEmpty());
+        QCOMPARE(stack->count(), 3);
+        b.pp->undo();
+        QCOMPARE(b.items(), QList<QGraphicsItem *>{holder});
+    }
+
     void undoKeepsTheHolder()
     {
         Board b(LineaTool::DashedArrow);

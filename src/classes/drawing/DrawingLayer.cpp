@@ -80,8 +80,12 @@ void DrawingLayer::grow(const QPointF &point)
     const QRectF around(point.x() - margin, point.y() - margin, 2 * margin, 2 * margin);
     if (m_bounds.contains(around))
         return;
+    // Grown with room to spare, so that a line drawn point by point changes its geometry now and then,
+    // not at every point.
+    constexpr qreal Spare = 48;
     prepareGeometryChange();
-    m_bounds = m_bounds.isNull() ? around : m_bounds.united(around);
+    const QRectF roomy = around.adjusted(-Spare, -Spare, Spare, Spare);
+    m_bounds = m_bounds.isNull() ? roomy : m_bounds.united(roomy);
 }
 
 bool DrawingLayer::showsSomething() const
