@@ -3,8 +3,8 @@
 // the repaint of an empty QGraphicsView of the same size, both measured here in one run,
 // alternating. Formations board: one freehand stroke drawn on, its move steps around its 2,000th
 // point against a frame at 60 Hz. Tactics board: the clear sending all 22 tokens home, each tween
-// step with its repaint against the same empty view and a frame. Each step repaints at once what it
-// made dirty, as the view would at its next frame.
+// step with its repaint against the same empty view and a frame. Each step counts one paint of what
+// it made dirty, as the view makes at its next frame.
 #include "BenchSupport.h"
 #include "Lavagna_moduli.h"
 #include "Lavagna_tattica.h"
@@ -44,9 +44,31 @@ void paintNow()
     QApplication::processEvents();
 }
 
-// The view's repaint of what a step made dirty, with a margin for the glow.
-void repaintAround(QGraphicsView *view, const QList<QRectF> &dirty)
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
 {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The rest of a step after its event: the view's own handling of what changed and one paint of it,
+// as at the next frame. Where the view has not painted by itself, what the step made dirty (with a
+// margin for the glow) is painted at once, so that each step counts exactly one paint.
+void paintStep(QGraphicsView *view, const QList<QRectF> &dirty)
+{
+    PaintCounter counter(view->viewport());
+    QApplication::processEvents();
+    if (counter.paints > 0)
+        return;
     QRegion region;
     for (const QRectF &r : dirty)
         region += view->mapFromScene(r.adjusted(-16, -16, 16, 16)).boundingRect();
@@ -133,8 +155,7 @@ void dragBench(const char *what, TokenBoardController *c, ClipItem *token, Empty
             QElapsedTimer t;
             t.start();
             send(view, QEvent::MouseMove, to);
-            QApplication::processEvents();
-            repaintAround(view, {before, token->sceneBoundingRect()});
+            paintStep(view, {before, token->sceneBoundingRect()});
             figure.push_back(t.nsecsElapsed() / 1e6);
             floor.push_back(empty.repaint());
         }
@@ -188,8 +209,7 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             send(view, QEvent::MouseMove, to);
-            QApplication::processEvents();
-            repaintAround(view, {QRectF(last, to).normalized()});
+            paintStep(view, {QRectF(last, to).normalized()});
             if (i >= 1950)
                 freehand.push_back(t.nsecsElapsed() / 1e6);
         }
@@ -221,10 +241,9 @@ int main(int argc, char **argv)
             t.start();
             tattica.now += 16;
             tc->tweens()->step();
-            QApplication::processEvents();
             for (ClipItem *token : tokens)
                 dirty << token->sceneBoundingRect();
-            repaintAround(tattica.board->view(), dirty);
+            paintStep(tattica.board->view(), dirty);
             steps.push_back(t.nsecsElapsed() / 1e6);
             floor.push_back(empty.repaint());
         }
