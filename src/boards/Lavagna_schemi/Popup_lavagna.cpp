@@ -3,6 +3,7 @@
 #include "LavagnaEntry.h"
 #include "LavagnaPannelli.h"
 #include "SchemiPieces.h"
+#include "ShapeHolder.h"
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
 #include "drawing/LavagnaArt.h"
@@ -534,6 +535,11 @@ void Popup_lavagna::wire(Gesture gesture, const QString &name, Handler handler)
     m_wired.append({gesture, name, handler});
 }
 
+void Popup_lavagna::unwire(Handler handler)
+{
+    m_wired.removeIf([handler](const Wiring &w) { return w.handler == handler; });
+}
+
 QStringList Popup_lavagna::wiredHandlers() const
 {
     static const char *gestures[] = {"press", "tap", "release", "move"};
@@ -623,16 +629,13 @@ void Popup_lavagna::press(ClipItem *button)
 
 void Popup_lavagna::start_shape(QGraphicsItem *, const QPointF &at)
 {
-    myshape = new QGraphicsPathItem(area_lavoro);
+    myshape = ShapeHolder::newLayer(area_lavoro);
     const QPointF local = area_lavoro->mapFromScene(at);
     shape_cx = local.x();
     shape_cy = local.y();
-    if (polygonSides().contains(shape_selected)) {
+    if (polygonSides().contains(shape_selected))
         shape_lati = polygonSides().value(shape_selected);
-        wire(Gesture::Move, QStringLiteral("refresh_poligono"), &Popup_lavagna::refresh_poligono);
-    } else if (!shape_selected.isEmpty()) {
-        wire(Gesture::Move, QStringLiteral("refresh_forma"), &Popup_lavagna::refresh_forma);
-    }
+    wireShapeRefresh();
     started_drag = true;
 }
 
@@ -642,18 +645,12 @@ void Popup_lavagna::stop_move(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::ruota(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::delete_obj(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::insert_text_popup(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::insert_object(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::insert_colorobject(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::start_manolibera(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::refresh_poligono(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::refresh_forma(QGraphicsItem *, const QPointF &) {}
 void Popup_lavagna::undo() {}
 void Popup_lavagna::clear() {}
-void Popup_lavagna::show_info() {}
 
 // ---- pointer ----
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SchemiForma.h"
+
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -11,6 +13,7 @@ class LavagnaEntry;
 class PanelControl;
 class Popup_scatta_carica;
 class QGraphicsItem;
+class QGraphicsObject;
 class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
@@ -18,6 +21,8 @@ class QImage;
 class QLineEdit;
 class QPlainTextEdit;
 class QUndoStack;
+class StrokeItem;
+class popup_infolavagna;
 
 // The controller of the exercise board, made by the board's main screen at every visit: it keeps
 // the four areas and the fifteen toolbar buttons handed to setup(), the current tool, the option
@@ -155,6 +160,17 @@ public:
     double shape_cy = 0;
     QGraphicsPathItem *myshape = nullptr;
     int shape_lati = 0;
+    // The stroke being drawn: its holder, which carries the hit path and the visible line alike.
+    StrokeItem *backline = nullptr;
+    double prevX = 0;
+    double prevY = 0;
+    double manolibera_distance = 0;
+    // Switches of the dashed strokes so far; the board keeps counting from stroke to stroke.
+    unsigned int manolibera_alpha = 0;
+    QList<QPointF> lastpoints;
+    static constexpr int LASTPOINTS = 11;
+    static constexpr double DASH_RUN = 10;
+    QPointer<popup_infolavagna> pp_info;
     QPointer<Popup_scatta_carica> pp_carica;
     // The picture laid over background face 12, none until one is chosen.
     QGraphicsPixmapItem *foto_sfondo = nullptr;
@@ -193,11 +209,23 @@ public:
     void stop_linea(QGraphicsItem *hit, const QPointF &at);
     void start_manolibera(QGraphicsItem *hit, const QPointF &at);
     void stop_manolibera(QGraphicsItem *hit, const QPointF &at);
-    void refresh_poligono(QGraphicsItem *hit, const QPointF &at);
-    void refresh_forma(QGraphicsItem *hit, const QPointF &at);
+    void draw_manolibera(QGraphicsItem *hit, const QPointF &at);
     void undo();
     void clear();
     void show_info();
+    void hide_info();
+
+    // The refreshes of the shape kinds, from the anchor to the pointer at `at` (a scene point):
+    // without the hit path they draw myshape again; with it they make the figure's holder, myshape
+    // not yet in it, or none when the figure is too small.
+    using ShapeRefresh = QGraphicsObject *(Popup_lavagna::*)(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_regular_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_cerchio_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_rombo_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_rettangolo_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_trapezio_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_perpendicolari_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_parallele_refresh(const QPointF &at, bool hitPath);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -219,6 +247,15 @@ private:
     bool workAreaHit(const QPointF &scenePos, QGraphicsItem **hit) const;
     void run(Gesture gesture, QGraphicsItem *hit, const QPointF &scenePos);
     void wire(Gesture gesture, const QString &name, Handler handler);
+    // Shapes: the refresh of the chosen kind wired to the pointer's moves; a pointer move redraws.
+    void wireShapeRefresh();
+    template <ShapeRefresh refresh> void redrawShape(QGraphicsItem *, const QPointF &at)
+    {
+        (this->*refresh)(at, false);
+    }
+    // Draws the outline into myshape with the shape options; with the hit path, makes its holder.
+    QGraphicsObject *outlineShape(const SchemiForma::Outline &outline, bool hitPath);
+    QSizeF workAreaSize() const;
     void endTool();
     void startTool(ClipItem *button);
     void hidePopup();
@@ -227,6 +264,7 @@ private:
     void mark(const QString &prefix, int count, int chosen);
     void wirePanel(int n);
     void applyStored(int n);
+    void unwire(Handler handler);
 
     QUndoStack *m_undo;
     QGraphicsScene *m_scene = nullptr;
@@ -237,4 +275,7 @@ private:
     ClipItem *m_pressedButton = nullptr;
     bool m_workPress = false;
     QPointF m_pressAt;
+    // The refresh of the kind being drawn and the pointer-move handler that runs it.
+    ShapeRefresh m_shapeRefresh = nullptr;
+    Handler m_shapeRedraw = nullptr;
 };
