@@ -9,6 +9,7 @@
 #include "drawing/StrokeItem.h"
 #include "popup_infolavagna.h"
 #include "screens/StageLayer.h"
+#include "tools/Popup_si_annulla.h"
 
 #include <QApplication>
 #include <QGraphicsPathItem>
@@ -68,6 +69,12 @@ struct Board
             send(QEvent::MouseMove, p, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, through.isEmpty() ? from : through.last(), Qt::NoButton);
     }
+    void press(const QPointF &local) const
+    {
+        send(QEvent::MouseButtonPress, local, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, local, Qt::NoButton);
+    }
+    Popup_si_annulla *question() const { return overlay->findChild<Popup_si_annulla *>(); }
     void tapButton(ClipItem *button) const
     {
         QTest::mouseClick(main->view()->viewport(), Qt::LeftButton, {},
@@ -382,6 +389,86 @@ private slots:
         }
         QCOMPARE(b.items().size(), 1);
         QCOMPARE(b.itemAt(at) == b.items().first(), hit);
+    }
+
+    // Shapes and strokes are moved and deleted by a press near their line, never inside; rotate
+    // leaves them as they are.
+    void editedByTheirLine_data()
+    {
+        QTest::addColumn<bool>("freehand");
+        QTest::addColumn<QPointF>("near");
+        QTest::newRow("circle") << false << QPointF(705, 350);
+        QTest::newRow("closed freehand loop") << true << QPointF(306, 350);
+    }
+
+    void editedByTheirLine()
+    {
+        QFETCH(bool, freehand);
+        QFETCH(QPointF, near);
+        Board b;
+        if (freehand) {
+            b.chooseStroke(1);
+            b.drag(QPointF(300, 150), {QPointF(700, 150), QPointF(700, 550), QPointF(300, 550), QPointF(300, 150)});
+        } else {
+            b.chooseShape("cerchio");
+            b.drag(QPointF(500, 350), {QPointF(700, 350)});
+        }
+        QCOMPARE(b.items().size(), 1);
+        QGraphicsItem *holder = b.items().first();
+        const QPointF inside(500, 350);
+        b.tapButton(b.pp->btn_rotate);
+        b.press(near);
+        QCOMPARE(holder->rotation(), 0.0);
+        QCOMPARE(b.pp->undoStack()->count(), 1);
+        b.tapButton(b.pp->btn_move);
+        b.drag(inside, {inside + QPointF(50, 20), inside + QPointF(100, 50)});
+        QCOMPARE(holder->pos(), QPointF());
+        b.drag(near, {near + QPointF(50, 20), near + QPointF(100, 50)});
+        QCOMPARE(holder->pos(), QPointF(100, 50));
+        QCOMPARE(b.pp->undoStack()->count(), 2);
+        b.tapButton(b.pp->btn_canc);
+        b.press(inside + QPointF(100, 50));
+        QCOMPARE(b.items().size(), 1);
+        b.press(near + QPointF(100, 50));
+        QVERIFY(b.items().isEmpty());
+        b.pp->undo();
+        QCOMPARE(b.items(), QList<QGraphicsItem *>{holder});
+    }
+
+    void strokeOffTheBoardComesBack()
+    {
+        Board b;
+        b.chooseStroke(4);
+        b.drag(QPointF(1000, 300), {QPointF(1060, 300), QPointF(1120, 300), QPointF(1190, 300)});
+        QGraphicsItem *stroke = b.items().first();
+        QVERIFY(stroke->mapRectToParent(stroke->boundingRect()).right() > 1128);
+        b.tapButton(b.pp->btn_move);
+        b.drag(QPointF(1180, 300), {QPointF(1000, 300), QPointF(880, 300)});
+        QCOMPARE(stroke->pos(), QPointF(-300, 0));
+        QVERIFY(stroke->mapRectToParent(stroke->boundingRect()).right() < 1128);
+    }
+
+    // Clear asks only when the board holds something: a shape tap leaves nothing, a stroke tap an item.
+    void clearAfterATap_data()
+    {
+        QTest::addColumn<bool>("freehand");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("shape tap") << false << false;
+        QTest::newRow("freehand tap with arrowhead") << true << true;
+    }
+
+    void clearAfterATap()
+    {
+        QFETCH(bool, freehand);
+        QFETCH(bool, asks);
+        Board b;
+        if (freehand)
+            b.chooseStroke(3);
+        else
+            b.chooseShape("esagono");
+        b.drag(QPointF(400, 300), {});
+        b.tapButton(b.pp->btn_clear);
+        QCOMPARE(b.question() != nullptr, asks);
     }
 
     void dashes_data()

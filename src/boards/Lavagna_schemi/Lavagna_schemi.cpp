@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace {
 // The description sits on the board's lower left, clear of the toolbar beneath the board.
@@ -63,6 +64,7 @@ Lavagna_schemi::Lavagna_schemi(QWidget *container)
 void Lavagna_schemi::startBoard()
 {
     pplav = new Popup_lavagna(undoStack(), overlay());
+    pplav->setClock([self = QPointer<Lavagna_schemi>(this)] { return self ? self->now() : 0; });
     pplav->setup(overlay(), esercizio_titolo_tf, esercizio_descrizione_tf, area_lavoro_schemi, area_sfondo, area_gessi,
                  area_esercizi, btn_move, btn_rotate, btn_canc, btn_back, btn_clear, btn_bckgrnd, btn_gesso,
                  btn_cinesini, btn_shapes, btn_objects, btn_colorobjects, btn_linea, btn_manolibera, btn_text,

@@ -2,16 +2,19 @@
 
 #include "LavagnaEntry.h"
 #include "LavagnaPannelli.h"
+#include "LineaTool.h"
 #include "SchemiPieces.h"
 #include "ShapeHolder.h"
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
 #include "drawing/LavagnaArt.h"
+#include "drawing/TweenEngine.h"
 #include "tools/PanelControl.h"
 #include "tools/PopupLayer.h"
 #include "tools/Popup_scatta_carica.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -38,9 +41,11 @@ const QMap<QString, int> &polygonSides()
 }
 } // namespace
 
-Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent) : QWidget(parent), m_undo(undoStack)
+Popup_lavagna::Popup_lavagna(QUndoStack *undoStack, QWidget *parent)
+    : QWidget(parent), m_undo(undoStack), m_linea(std::make_unique<LineaTool>(*this))
 {
     setObjectName(QStringLiteral("pplav"));
+    m_tweens = new TweenEngine([] { return QDateTime::currentMSecsSinceEpoch(); }, this);
     for (int n = 1; n <= PANELS; ++n)
         m_panels[n - 1] = LavagnaPannelli::build(n, this);
     m_panels[0]->show();
@@ -112,6 +117,7 @@ void Popup_lavagna::setup(QWidget *stage_, QLineEdit *titolo, QPlainTextEdit *de
     });
 
     OBJ_SIZE_MAP = {{SIZE_1X, 0.8}, {SIZE_2X, 1.0}, {SIZE_3X, 1.3}};
+    init_numeri_maglia();
     hide();
 }
 
@@ -240,16 +246,6 @@ void Popup_lavagna::applyStored(int n)
     default:
         break;
     }
-}
-
-void Popup_lavagna::ok_testo()
-{
-    hidePopup();
-}
-
-void Popup_lavagna::annulla_testo()
-{
-    hidePopup();
 }
 
 void Popup_lavagna::mark(const QString &prefix, int count, int chosen)
@@ -468,7 +464,19 @@ int Popup_lavagna::get_shape_color() const
 
 void Popup_lavagna::addToUndoStack(LavagnaEntry *entry)
 {
+    entry->setOwner(this);
     m_undo->push(entry);
+}
+
+void Popup_lavagna::pushInsert(QGraphicsItem *item)
+{
+    addToUndoStack(new LavagnaEntry(item, QStringLiteral("insert")));
+}
+
+void Popup_lavagna::setClock(std::function<qint64()> clock)
+{
+    delete m_tweens;
+    m_tweens = new TweenEngine(std::move(clock), this);
 }
 
 void Popup_lavagna::keepOffBoard(QGraphicsItem *item)
@@ -516,6 +524,26 @@ void Popup_lavagna::mettiFoto(const QImage &picture)
     foto_sfondo->setPixmap(stretched);
     foto_sfondo->setPos(0, 0);
     foto_sfondo->setVisible(area_sfondo->face() == 12);
+}
+
+// ---- lines ----
+
+void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &at)
+{
+    m_linea->start(area_lavoro->mapFromScene(at));
+    wire(Gesture::Move, QStringLiteral("line_refresh"), &Popup_lavagna::line_refresh);
+}
+
+void Popup_lavagna::line_refresh(QGraphicsItem *, const QPointF &at)
+{
+    m_linea->line_refresh(area_lavoro->mapFromScene(at));
+}
+
+void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &at)
+{
+    // Every release ends the following of the pointer, whether the line stays or not.
+    unwire(&Popup_lavagna::line_refresh);
+    m_linea->stop(area_lavoro->mapFromScene(at));
 }
 
 // ---- toolbar ----
@@ -639,18 +667,6 @@ void Popup_lavagna::start_shape(QGraphicsItem *, const QPointF &at)
     started_drag = true;
 }
 
-// The tools that come with the objects, editing, shapes, lines and freehand of the board.
-void Popup_lavagna::start_move(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_move(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::ruota(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::delete_obj(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_text_popup(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_object(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::insert_colorobject(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::start_linea(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_linea(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::undo() {}
-void Popup_lavagna::clear() {}
 
 // ---- pointer ----
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LavagnaTextField.h"
 #include "SchemiForma.h"
 
 #include <QList>
@@ -8,8 +9,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class ClipItem;
 class LavagnaEntry;
+class LineaTool;
 class PanelControl;
 class Popup_scatta_carica;
 class QGraphicsItem;
@@ -22,6 +27,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QUndoStack;
 class StrokeItem;
+class TweenEngine;
 class popup_infolavagna;
 
 // The controller of the exercise board, made by the board's main screen at every visit: it keeps
@@ -123,6 +129,13 @@ public:
     QMap<int, double> OBJ_SIZE_MAP;
 
     void addToUndoStack(LavagnaEntry *entry);
+    // Pushes the insertion of an item that has just been put on top of the work area.
+    void pushInsert(QGraphicsItem *item);
+    // Reverses one entry taken off the stack (insert, move, delete, rotate, edit).
+    void undoEntry(LavagnaEntry &entry);
+    // The clock that the board's animations read (the board screen's); the engine that runs them.
+    void setClock(std::function<qint64()> clock);
+    TweenEngine *tweens() const { return m_tweens; }
     QUndoStack *undoStack() const { return m_undo; }
     // Takes an item off the work area and keeps it, hidden, for the undo entries that name it.
     void keepOffBoard(QGraphicsItem *item);
@@ -131,7 +144,7 @@ public:
     void press(ClipItem *button);
     void start_shape(QGraphicsItem *hit, const QPointF &at);
     void foto_scelta();
-    // The text panel's OK and cancel: both hide the popup; placing the text comes with the text tool.
+    // The text panel's OK and cancel: both hide the popup; OK with characters places or re-makes the text.
     void ok_testo();
     void annulla_testo();
     // Lays a picture over background face 12, stretched to the board; a later one covers it.
@@ -206,7 +219,9 @@ public:
     void insert_object(QGraphicsItem *hit, const QPointF &at);
     void insert_colorobject(QGraphicsItem *hit, const QPointF &at);
     void start_linea(QGraphicsItem *hit, const QPointF &at);
+    void line_refresh(QGraphicsItem *hit, const QPointF &at);
     void stop_linea(QGraphicsItem *hit, const QPointF &at);
+    LineaTool *lineaTool() const { return m_linea.get(); }
     void start_manolibera(QGraphicsItem *hit, const QPointF &at);
     void stop_manolibera(QGraphicsItem *hit, const QPointF &at);
     void draw_manolibera(QGraphicsItem *hit, const QPointF &at);
@@ -226,6 +241,25 @@ public:
     QGraphicsObject *shape_trapezio_refresh(const QPointF &at, bool hitPath);
     QGraphicsObject *shape_perpendicolari_refresh(const QPointF &at, bool hitPath);
     QGraphicsObject *shape_parallele_refresh(const QPointF &at, bool hitPath);
+
+    // Moving, rotating, deleting and clearing the items of the work area.
+    void trascina(QGraphicsItem *hit, const QPointF &at);
+    void rotation_complete();
+    void svuota_area_lavoro();
+    void cancella_tutto();
+    // Objects (oggetto_*), coloured objects (color_*) and texts (textfieldSprite) turn; shapes, lines and strokes not.
+    static bool isRotatable(const QGraphicsItem *item);
+
+    // Objects, jerseys and texts.
+    void insert_text(const QString &characters);
+    int get_numero_maglietta();
+    void libera_numero_maglietta(int pool, int number);
+    void init_numeri_maglia();
+    LavagnaTextField::Format get_text_format() const;
+    QColor get_text_color() const;
+    // numeri[pool][n - 1] is 1 while number n of the colour pool + 1 is on the board.
+    QList<QList<int>> numeri;
+    QPointer<LavagnaTextField> selected_textfield;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -265,8 +299,14 @@ private:
     void wirePanel(int n);
     void applyStored(int n);
     void unwire(Handler handler);
+    // Puts an item on top of the work area, scaled, its centre at the tap but wholly inside the area.
+    void place(QGraphicsItem *item, double scale, const QPointF &sceneAt);
+    void turn(QGraphicsObject *item, qreal degrees);
+    // A rotation under way jumps to its end angle and the guard drops.
+    void finishRotation();
 
     QUndoStack *m_undo;
+    std::unique_ptr<LineaTool> m_linea;
     QGraphicsScene *m_scene = nullptr;
     QGraphicsItem *m_parcheggio = nullptr;
     QList<Wiring> m_wired;
@@ -275,6 +315,10 @@ private:
     ClipItem *m_pressedButton = nullptr;
     bool m_workPress = false;
     QPointF m_pressAt;
+    TweenEngine *m_tweens = nullptr;
+    QPointF m_dragOffset;
+    QPointer<QGraphicsObject> m_rotItem;
+    qreal m_rotTarget = 0;
     // The refresh of the kind being drawn and the pointer-move handler that runs it.
     ShapeRefresh m_shapeRefresh = nullptr;
     Handler m_shapeRedraw = nullptr;
