@@ -1,6 +1,8 @@
 // The exercise board repainted whole, with a picture as its background and both overlays shown,
 // against its floor, an empty QGraphicsView of the same size, both repainted in every run of this
-// process one right after the other. A frame at 60 Hz is 16.7 ms.
+// process one right after the other. A frame at 60 Hz is 16.7 ms. Then the drawing tools: a dashed
+// freehand stroke's move step at its 2,000th point and a polygon's redraw at a pointer move, each
+// with the painting it causes.
 #include "BenchSupport.h"
 #include "Lavagna_schemi.h"
 #include "Popup_lavagna.h"
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -24,6 +27,14 @@ double repaintMs(QWidget *viewport)
     timer.start();
     viewport->repaint();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// The scene tells its view of a change on the next turn of the loop, and the view then asks for its
+// paint: two turns bring the change on the screen.
+void paintPending()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 } // namespace
 
@@ -99,5 +110,50 @@ int main(int argc, char **argv)
     const double openMedian = medianOf(opening);
     std::printf("%-44s %8.2f ms  frame 16.70 ms: %s\n", "panel opening within a frame", openMedian,
                 openMedian <= 16.7 ? "met" : "NOT met");
+
+    // A dashed stroke with an arrowhead, 2,000 points long and hundreds of dashes, then its next moves.
+    pp->hide();
+    pp->setmanolibera(4);
+    ClipItem *area = board->area_lavoro_schemi;
+    auto walk = [area](int i) {
+        return area->mapToScene(QPointF(100 + (i * 3) % 900, 350 + 150 * std::sin(i * 0.05)));
+    };
+    pp->start_manolibera(nullptr, walk(0));
+    for (int i = 1; i < 2000; ++i)
+        pp->draw_manolibera(nullptr, walk(i));
+    QCoreApplication::processEvents();
+    std::vector<double> stroke, strokeFloor;
+    for (int run = 0; run < 60; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        pp->draw_manolibera(nullptr, walk(2000 + run));
+        paintPending();
+        stroke.push_back(timer.nsecsElapsed() / 1e6);
+        strokeFloor.push_back(repaintMs(empty.viewport()));
+    }
+    pp->stop_manolibera(nullptr, walk(2059));
+    reportPaired("freehand move step at point 2000", stroke, strokeFloor, 0);
+    const double strokeMedian = medianOf(stroke);
+    std::printf("%-44s %8.2f ms  frame 16.70 ms: %s\n", "freehand move step within a frame", strokeMedian,
+                strokeMedian <= 16.7 ? "met" : "NOT met");
+
+    // A hexagon following the pointer.
+    pp->setforma(QStringLiteral("esagono"));
+    const QPointF anchor = area->mapToScene(QPointF(560, 360));
+    pp->start_shape(nullptr, anchor);
+    std::vector<double> redraw, redrawFloor;
+    for (int run = 0; run < 60; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        pp->shape_regular_refresh(anchor + QPointF(80 + 3 * run, 40 + run), false);
+        paintPending();
+        redraw.push_back(timer.nsecsElapsed() / 1e6);
+        redrawFloor.push_back(repaintMs(empty.viewport()));
+    }
+    pp->stop_shape(nullptr, anchor + QPointF(260, 100));
+    reportPaired("polygon redraw at a pointer move", redraw, redrawFloor, 0);
+    const double redrawMedian = medianOf(redraw);
+    std::printf("%-44s %8.2f ms  frame 16.70 ms: %s\n", "polygon redraw within a frame", redrawMedian,
+                redrawMedian <= 16.7 ? "met" : "NOT met");
     return 0;
 }

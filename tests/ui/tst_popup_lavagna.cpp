@@ -251,12 +251,12 @@ private slots:
         QTest::addColumn<QString>("shape");
         QTest::addColumn<int>("sides");
         QTest::addColumn<QString>("refresh");
-        QTest::newRow("triangolo") << "triangolo" << 3 << "move:refresh_poligono";
-        QTest::newRow("quadrato") << "quadrato" << 4 << "move:refresh_poligono";
-        QTest::newRow("pentagono") << "pentagono" << 5 << "move:refresh_poligono";
-        QTest::newRow("esagono has six sides") << "esagono" << 6 << "move:refresh_poligono";
-        QTest::newRow("cerchio") << "cerchio" << 0 << "move:refresh_forma";
-        QTest::newRow("parallele") << "parallele" << 0 << "move:refresh_forma";
+        QTest::newRow("triangolo") << "triangolo" << 3 << "move:shape_regular_refresh";
+        QTest::newRow("quadrato") << "quadrato" << 4 << "move:shape_regular_refresh";
+        QTest::newRow("pentagono") << "pentagono" << 5 << "move:shape_regular_refresh";
+        QTest::newRow("esagono has six sides") << "esagono" << 6 << "move:shape_regular_refresh";
+        QTest::newRow("cerchio") << "cerchio" << 0 << "move:shape_cerchio_refresh";
+        QTest::newRow("parallele") << "parallele" << 0 << "move:shape_parallele_refresh";
     }
 
     void startShape()

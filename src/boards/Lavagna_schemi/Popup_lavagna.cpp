@@ -4,6 +4,7 @@
 #include "LavagnaPannelli.h"
 #include "LineaTool.h"
 #include "SchemiPieces.h"
+#include "ShapeHolder.h"
 #include "Symbols.h"
 #include "drawing/ClipItem.h"
 #include "drawing/LavagnaArt.h"
@@ -656,26 +657,16 @@ void Popup_lavagna::press(ClipItem *button)
 
 void Popup_lavagna::start_shape(QGraphicsItem *, const QPointF &at)
 {
-    myshape = new QGraphicsPathItem(area_lavoro);
+    myshape = ShapeHolder::newLayer(area_lavoro);
     const QPointF local = area_lavoro->mapFromScene(at);
     shape_cx = local.x();
     shape_cy = local.y();
-    if (polygonSides().contains(shape_selected)) {
+    if (polygonSides().contains(shape_selected))
         shape_lati = polygonSides().value(shape_selected);
-        wire(Gesture::Move, QStringLiteral("refresh_poligono"), &Popup_lavagna::refresh_poligono);
-    } else if (!shape_selected.isEmpty()) {
-        wire(Gesture::Move, QStringLiteral("refresh_forma"), &Popup_lavagna::refresh_forma);
-    }
+    wireShapeRefresh();
     started_drag = true;
 }
 
-// The tools that come with the shapes, lines and freehand of the board.
-void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::start_manolibera(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::refresh_poligono(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::refresh_forma(QGraphicsItem *, const QPointF &) {}
-void Popup_lavagna::show_info() {}
 
 // ---- pointer ----
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LavagnaTextField.h"
+#include "SchemiForma.h"
 
 #include <QList>
 #include <QMap>
@@ -17,6 +18,7 @@ class LineaTool;
 class PanelControl;
 class Popup_scatta_carica;
 class QGraphicsItem;
+class QGraphicsObject;
 class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
@@ -24,7 +26,9 @@ class QImage;
 class QLineEdit;
 class QPlainTextEdit;
 class QUndoStack;
+class StrokeItem;
 class TweenEngine;
+class popup_infolavagna;
 
 // The controller of the exercise board, made by the board's main screen at every visit: it keeps
 // the four areas and the fifteen toolbar buttons handed to setup(), the current tool, the option
@@ -169,6 +173,17 @@ public:
     double shape_cy = 0;
     QGraphicsPathItem *myshape = nullptr;
     int shape_lati = 0;
+    // The stroke being drawn: its holder, which carries the hit path and the visible line alike.
+    StrokeItem *backline = nullptr;
+    double prevX = 0;
+    double prevY = 0;
+    double manolibera_distance = 0;
+    // Switches of the dashed strokes so far; the board keeps counting from stroke to stroke.
+    unsigned int manolibera_alpha = 0;
+    QList<QPointF> lastpoints;
+    static constexpr int LASTPOINTS = 11;
+    static constexpr double DASH_RUN = 10;
+    QPointer<popup_infolavagna> pp_info;
     QPointer<Popup_scatta_carica> pp_carica;
     // The picture laid over background face 12, none until one is chosen.
     QGraphicsPixmapItem *foto_sfondo = nullptr;
@@ -209,11 +224,23 @@ public:
     LineaTool *lineaTool() const { return m_linea.get(); }
     void start_manolibera(QGraphicsItem *hit, const QPointF &at);
     void stop_manolibera(QGraphicsItem *hit, const QPointF &at);
-    void refresh_poligono(QGraphicsItem *hit, const QPointF &at);
-    void refresh_forma(QGraphicsItem *hit, const QPointF &at);
+    void draw_manolibera(QGraphicsItem *hit, const QPointF &at);
     void undo();
     void clear();
     void show_info();
+    void hide_info();
+
+    // The refreshes of the shape kinds, from the anchor to the pointer at `at` (a scene point):
+    // without the hit path they draw myshape again; with it they make the figure's holder, myshape
+    // not yet in it, or none when the figure is too small.
+    using ShapeRefresh = QGraphicsObject *(Popup_lavagna::*)(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_regular_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_cerchio_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_rombo_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_rettangolo_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_trapezio_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_perpendicolari_refresh(const QPointF &at, bool hitPath);
+    QGraphicsObject *shape_parallele_refresh(const QPointF &at, bool hitPath);
 
     // Moving, rotating, deleting and clearing the items of the work area.
     void trascina(QGraphicsItem *hit, const QPointF &at);
@@ -254,6 +281,15 @@ private:
     bool workAreaHit(const QPointF &scenePos, QGraphicsItem **hit) const;
     void run(Gesture gesture, QGraphicsItem *hit, const QPointF &scenePos);
     void wire(Gesture gesture, const QString &name, Handler handler);
+    // Shapes: the refresh of the chosen kind wired to the pointer's moves; a pointer move redraws.
+    void wireShapeRefresh();
+    template <ShapeRefresh refresh> void redrawShape(QGraphicsItem *, const QPointF &at)
+    {
+        (this->*refresh)(at, false);
+    }
+    // Draws the outline into myshape with the shape options; with the hit path, makes its holder.
+    QGraphicsObject *outlineShape(const SchemiForma::Outline &outline, bool hitPath);
+    QSizeF workAreaSize() const;
     void endTool();
     void startTool(ClipItem *button);
     void hidePopup();
@@ -283,4 +319,7 @@ private:
     QPointF m_dragOffset;
     QPointer<QGraphicsObject> m_rotItem;
     qreal m_rotTarget = 0;
+    // The refresh of the kind being drawn and the pointer-move handler that runs it.
+    ShapeRefresh m_shapeRefresh = nullptr;
+    Handler m_shapeRedraw = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "BoardCommand.h"
 #include "ClipItem.h"
+#include "FreehandTrace.h"
 #include "LookButton.h"
 #include "MoveGlow.h"
 #include "StrokeItem.h"
@@ -23,7 +24,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -62,18 +63,7 @@ TokenBoardController::~TokenBoardController()
 
 QPolygonF TokenBoardController::arrowhead(const QPointF &a, const QPointF &e)
 {
-    const QPointF axis = e - a;
-    const double length = std::hypot(axis.x(), axis.y());
-    if (length == 0)
-        return {};
-    const QPointF u = axis / length;
-    const QPointF c = e - arrow_size * u;
-    const QPointF side(u.y(), -u.x());
-    const double half = arrow_size / arrow_ratio;
-    const QPointF d = c + half * side;
-    const QPointF g = c - half * side;
-    const QPointF n = (arrow_fullness1 * c + e) / arrow_fullness2;
-    return QPolygonF{e, d, n, g, e};
+    return FreehandTrace::arrowhead(a, e, arrow_size, arrow_ratio, arrow_fullness1, arrow_fullness2);
 }
 
 void TokenBoardController::buildPopup()
@@ -554,29 +544,17 @@ void TokenBoardController::start_manolibera(const QPointF &point)
     manolibera_distance = 0;
     prevX = point.x();
     prevY = point.y();
-    lastpoints.clear();
-    for (int i = 0; i < LASTPOINTS; ++i)
-        lastpoints.append(point);
+    FreehandTrace::restart(lastpoints, point, LASTPOINTS);
 }
 
 void TokenBoardController::draw_manolibera(const QPointF &point)
 {
     if (!started_drag || !backline)
         return;
-    if (manolibera_selected == DASH) {
-        manolibera_distance += std::hypot(point.x() - prevX, point.y() - prevY);
-        if (manolibera_distance > DASH_RUN) {
-            ++manolibera_alpha;
-            backline->setLineOpacity(manolibera_alpha % 2);
-            manolibera_distance = 0;
-        }
-        prevX = point.x();
-        prevY = point.y();
-    }
-    if (point != lastpoints.first()) {
-        lastpoints.append(point);
-        lastpoints.removeFirst();
-    }
+    if (manolibera_selected == DASH &&
+        FreehandTrace::dash(manolibera_distance, prevX, prevY, manolibera_alpha, point, DASH_RUN))
+        backline->setLineOpacity(manolibera_alpha % 2);
+    FreehandTrace::record(lastpoints, point);
     backline->lineTo(point);
 }
 
