@@ -50,6 +50,7 @@ TestCondividiGiocatorePage::TestCondividiGiocatorePage(DocumentClass &window)
     QWidget *piece = layoutPiece();
     show_popup_giocatori_test_mc = new inserisci_foto_150(piece);
     show_popup_giocatori_test_mc->setObjectName(QStringLiteral("show_popup_giocatori_test_mc"));
+    show_popup_giocatori_test_mc->setAddSign(false);
     show_popup_giocatori_test_mc->move(CONTENT.x(), Top);
 
     const char *captions[] = {"Nome", "Cognome", "Anno di nascita", "Ruolo"};
