@@ -19,6 +19,12 @@ void PictureFrame::showPicture(const QImage &picture)
     update();
 }
 
+void PictureFrame::setAddSign(bool shown)
+{
+    m_addSign = shown;
+    update();
+}
+
 void PictureFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -90,7 +96,7 @@ void PictureFrame::paintEmpty(QPainter &p, const QRectF &box)
         break;
     }
     }
-    if (unit < 80)
+    if (unit < 80 || !m_addSign)
         return;
     // The plus that says a tap adds a picture.
     const qreal r = unit * 0.09;

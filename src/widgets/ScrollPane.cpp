@@ -61,15 +61,12 @@ int ScrollPane::scrollY() const
     return verticalScrollBar()->value();
 }
 
-void ScrollPane::applyLook()
+QString ScrollPane::scrollBarStyle(int barWidth, int arrowHeight)
 {
-    const QString bar = QString::number(m_barWidth);
-    const QString arrow = QString::number(m_arrowHeight);
-    const QString icon = QString::number(qMin(m_barWidth, m_arrowHeight) / 2);
-    setStyleSheet(
-        QStringLiteral(R"(
-        QScrollArea { background: transparent; border: none; }
-        QScrollArea > QWidget > QWidget { background: transparent; }
+    const QString bar = QString::number(barWidth);
+    const QString arrow = QString::number(arrowHeight);
+    const QString icon = QString::number(qMin(barWidth, arrowHeight) / 2);
+    return QStringLiteral(R"(
         QScrollBar:vertical { width: @barpx; margin: @arrowpx 0 @arrowpx 0; background: @surfacealt; border-radius: 0; }
         QScrollBar::handle:vertical { background: @border; border-radius: 8px; min-height: 48px; margin: 3px 6px; }
         QScrollBar::sub-line:vertical { width: @barpx; height: @arrowpx; subcontrol-position: top;
@@ -81,11 +78,19 @@ void ScrollPane::applyLook()
         QScrollBar::down-arrow:vertical { image: url(:/styles/freccia_giu_bianca.xpm); width: @iconpx; height: @iconpx; }
         QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
     )")
-            .replace(QStringLiteral("@barpx"), bar + QStringLiteral("px"))
-            .replace(QStringLiteral("@arrowpx"), arrow + QStringLiteral("px"))
-            .replace(QStringLiteral("@iconpx"), icon + QStringLiteral("px"))
-            .replace(QStringLiteral("@border"), OrvaldaStyle::color(OrvaldaStyle::Color::Border).name())
-            .replace(QStringLiteral("@surfacealt"), OrvaldaStyle::color(OrvaldaStyle::Color::SurfaceAlt).name())
-            .replace(QStringLiteral("@primarydark"), OrvaldaStyle::color(OrvaldaStyle::Color::PrimaryDark).name())
-            .replace(QStringLiteral("@primary"), OrvaldaStyle::color(OrvaldaStyle::Color::Primary).name()));
+        .replace(QStringLiteral("@barpx"), bar + QStringLiteral("px"))
+        .replace(QStringLiteral("@arrowpx"), arrow + QStringLiteral("px"))
+        .replace(QStringLiteral("@iconpx"), icon + QStringLiteral("px"))
+        .replace(QStringLiteral("@border"), OrvaldaStyle::color(OrvaldaStyle::Color::Border).name())
+        .replace(QStringLiteral("@surfacealt"), OrvaldaStyle::color(OrvaldaStyle::Color::SurfaceAlt).name())
+        .replace(QStringLiteral("@primarydark"), OrvaldaStyle::color(OrvaldaStyle::Color::PrimaryDark).name())
+        .replace(QStringLiteral("@primary"), OrvaldaStyle::color(OrvaldaStyle::Color::Primary).name());
+}
+
+void ScrollPane::applyLook()
+{
+    setStyleSheet(QStringLiteral(R"(
+        QScrollArea { background: transparent; border: none; }
+        QScrollArea > QWidget > QWidget { background: transparent; }
+    )") + scrollBarStyle(m_barWidth, m_arrowHeight));
 }

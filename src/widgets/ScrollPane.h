@@ -30,6 +30,10 @@ public:
     void scrollToY(int y);
     int scrollY() const;
 
+    // The look of a touch list's vertical scroll bar: that wide, an arrow button of that height at
+    // each end that steps the list, in the application's colours. Lists of other kinds take it too.
+    static QString scrollBarStyle(int barWidth, int arrowHeight);
+
 private:
     void applyLook();
 

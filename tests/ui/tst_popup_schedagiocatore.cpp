@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 // The player picker: the grid's shape for each squad size, cells row by row in the order given,
@@ -93,6 +95,38 @@ private slots:
         QCOMPARE(popup.elenco_tl->gridSize(), QSize(area.width() / 3, area.height() / 6));
         popup.carica({});
         QCOMPARE(popup.elenco_tl->count(), 0);
+    }
+
+    // Beyond the squad limit the list scrolls: its 40 wide bar has a 40 high arrow at each end that
+    // steps the list.
+    void scrollBarHasArrows()
+    {
+        popup_schedagiocatore popup;
+        popup.carica(squad(48, 0));
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QScrollBar *bar = popup.elenco_tl->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->width(), 40);
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        const QRect down = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+        const QRect up = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, bar);
+        QCOMPARE(down.height(), 40);
+        QCOMPARE(up.height(), 40);
+        QCOMPARE(bar->value(), 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, down.center());
+        QVERIFY(bar->value() > 0);
+        const int stepped = bar->value();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, up.center());
+        QVERIFY(bar->value() < stepped);
     }
 
     void grabs()

@@ -50,6 +50,17 @@ class TestRosaFoto : public QObject
     RosaGrid *grid() const { return editor()->lista_giocatori_grid; }
     Stagione season() const { return *DaoStagione::getStagioneById(m_stagione); }
 
+    // Whether the frame shows the accent-coloured plus that offers to add a picture (its corner).
+    static bool showsPlus(QWidget *frame)
+    {
+        const QImage shot = frame->grab().toImage();
+        const QColor accent = OrvaldaStyle::color(OrvaldaStyle::Color::Accent);
+        for (int y = shot.height() / 2; y < shot.height(); ++y)
+            for (int x = shot.width() / 2; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == accent)
+                    return true;
+        return false;
+    }
     void tap(QWidget *control, QPoint local = QPoint(-1, -1)) { StageTap::on(*m_doc, control, local); }
 
     void openEditor()
@@ -171,6 +182,8 @@ private slots:
         QVERIFY(e->pp_scatta_foto);
         select(0);
         QVERIFY(e->inserisci_foto_mc->isEmpty());
+        // The editor's empty frame offers to add a photo.
+        QVERIFY(showsPlus(e->inserisci_foto_mc));
         tap(e->inserisci_foto_mc);
         choose(e->pp_scatta_foto, noisy(QSize(300, 400)));
         QCOMPARE(e->pp_scatta_foto->getBitmapData().size(), QSize(525, 700));

@@ -50,6 +50,45 @@ private slots:
         QVERIFY(qAbs(l.label.center().y() - l.pictureBox.center().y()) <= 1);
     }
 
+    // A label wider than the room beside the picture is drawn smaller until it fits; only a line that
+    // is too long even at the smallest size is cut, with an ellipsis. The picker's 4 and 5 column cells.
+    void longLabelsFit_data()
+    {
+        QTest::addColumn<QRect>("cell");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short, kept at full size") << QRect(0, 0, 300, 94) << "ROSSI\nMario" << false << false;
+        QTest::newRow("long surname, 4 columns")
+            << QRect(0, 0, 300, 94) << "Dell'Acqua Fontanaro\nGiovanni" << true << false;
+        QTest::newRow("long surname, 5 columns")
+            << QRect(240, 83, 240, 83) << "Dell'Acqua Fontanaro\nGiovanni" << true << false;
+        QTest::newRow("cannot fit at all") << QRect(40, 0, 90, 60) << "DE LA CRUZ GONZALEZ\nJuan" << true << true;
+    }
+
+    void longLabelsFit()
+    {
+        QFETCH(QRect, cell);
+        QFETCH(QString, label);
+        QFETCH(bool, smaller);
+        QFETCH(bool, elided);
+        const auto f = UserListRenderer::fit(cell, label);
+        const auto l = UserListRenderer::layout(cell, label);
+        const int room = cell.right() - l.label.left() + 1 - 2 * UserListRenderer::MARGIN;
+        QCOMPARE(f.font.pixelSize() < UserListRenderer::LABEL_PX, smaller);
+        QVERIFY(f.font.pixelSize() >= UserListRenderer::MIN_LABEL_PX);
+        const QStringList given = label.split(QLatin1Char('\n'));
+        QCOMPARE(f.lines.size(), given.size());
+        const QFontMetrics fm(f.font);
+        for (int i = 0; i < given.size(); ++i)
+            QVERIFY(fm.horizontalAdvance(f.lines.at(i)) <= room);
+        QCOMPARE(f.lines.first() != given.first(), elided);
+        if (elided)
+            QVERIFY(f.lines.first().endsWith(QChar(0x2026)));
+        else
+            QCOMPARE(f.lines, given);
+    }
+
     void labelUsesTheMonospaceFamily()
     {
         const QFont font = UserListRenderer::labelFont();

@@ -63,6 +63,17 @@ class TestValutazioneCondividi : public QObject
         }
         return out;
     }
+    // Whether the frame shows the accent-coloured plus that offers to add a picture (its corner).
+    static bool showsPlus(QWidget *frame)
+    {
+        const QImage shot = frame->grab().toImage();
+        const QColor accent = OrvaldaStyle::color(OrvaldaStyle::Color::Accent);
+        for (int y = shot.height() / 2; y < shot.height(); ++y)
+            for (int x = shot.width() / 2; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == accent)
+                    return true;
+        return false;
+    }
     static QStringList hidden(ReportPage *p)
     {
         QStringList out;
@@ -165,6 +176,8 @@ private slots:
         QCOMPARE(p->voto_medio->voto_tf->text(), QString());
         QCOMPARE(p->voto_medio->currentFrame(), 1);
         QVERIFY(p->foto_gioc_valuta_mc->isEmpty());
+        // The empty frame goes into the saved picture: the figure alone, no plus.
+        QVERIFY(!showsPlus(p->foto_gioc_valuta_mc));
         grab(QStringLiteral("report-goalkeeper"));
     }
 

@@ -247,51 +247,48 @@ std::optional<Partita> DaoPartita::modificaPartita(const Partita &partita)
     return getPartitaById(partita.getId_Partita());
 }
 
+namespace {
+// The figures of a called-up player's match, the same columns in both tables of the called-up.
+const QString FigureColumns =
+    QStringLiteral("numero = :numero, pos0_21 = :pos, minuti_giocati = :minuti, gol = :gol, assist = :assist, "
+                   "gialli = :gialli, rossi = :rossi, voto = :voto");
+
+Statement &bindFigures(const Convocato &c, Statement &st)
+{
+    return st.bind(":numero", c.getNumero())
+        .bind(":pos", c.getPos0_21())
+        .bind(":minuti", c.getMinutiGiocati())
+        .bind(":gol", c.getGol())
+        .bind(":assist", c.getAssist())
+        .bind(":gialli", c.getGialli())
+        .bind(":rossi", c.getRossi())
+        .bind(":voto", c.getVoto());
+}
+} // namespace
+
 Statement DaoPartita::prepareConvocatoInterno(Database &db)
 {
-    return db.prepare(
-        QStringLiteral("UPDATE convocati SET numero = :numero, pos0_21 = :pos, minuti_giocati = :minuti, gol = :gol, "
-                       "assist = :assist, gialli = :gialli, rossi = :rossi, voto = :voto "
-                       "WHERE id_partita = :id_partita AND id_giocatore = :id_giocatore"));
+    return db.prepare(QStringLiteral("UPDATE convocati SET ") + FigureColumns +
+                      QStringLiteral(" WHERE id_partita = :id_partita AND id_giocatore = :id_giocatore"));
 }
 
 void DaoPartita::modificaConvocatoInterno(const Convocato &c, Statement &st)
 {
     st.reset();
-    st.bind(":numero", c.getNumero())
-        .bind(":pos", c.getPos0_21())
-        .bind(":minuti", c.getMinutiGiocati())
-        .bind(":gol", c.getGol())
-        .bind(":assist", c.getAssist())
-        .bind(":gialli", c.getGialli())
-        .bind(":rossi", c.getRossi())
-        .bind(":voto", c.getVoto())
-        .bind(":id_partita", c.getId_Partita())
-        .bind(":id_giocatore", c.getId_Giocatore());
+    bindFigures(c, st).bind(":id_partita", c.getId_Partita()).bind(":id_giocatore", c.getId_Giocatore());
     st.exec();
 }
 
 Statement DaoPartita::prepareConvocatoEsterno(Database &db)
 {
-    return db.prepare(QStringLiteral(
-        "UPDATE convocati_esterni SET numero = :numero, cognomenome = :cognomenome, pos0_21 = :pos, "
-        "minuti_giocati = :minuti, gol = :gol, assist = :assist, gialli = :gialli, rossi = :rossi, voto = :voto "
-        "WHERE id_convocato = :id"));
+    return db.prepare(QStringLiteral("UPDATE convocati_esterni SET cognomenome = :cognomenome, ") + FigureColumns +
+                      QStringLiteral(" WHERE id_convocato = :id"));
 }
 
 void DaoPartita::modificaConvocatoEsterno(const Convocato &c, Statement &st)
 {
     st.reset();
-    st.bind(":numero", c.getNumero())
-        .bind(":cognomenome", c.getCognomeNome())
-        .bind(":pos", c.getPos0_21())
-        .bind(":minuti", c.getMinutiGiocati())
-        .bind(":gol", c.getGol())
-        .bind(":assist", c.getAssist())
-        .bind(":gialli", c.getGialli())
-        .bind(":rossi", c.getRossi())
-        .bind(":voto", c.getVoto())
-        .bind(":id", c.getId_Giocatore());
+    bindFigures(c, st).bind(":cognomenome", c.getCognomeNome()).bind(":id", c.getId_Giocatore());
     st.exec();
 }
 

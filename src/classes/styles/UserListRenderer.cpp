@@ -32,6 +32,26 @@ UserListRenderer::Layout UserListRenderer::layout(const QRect &cell, const QStri
     return l;
 }
 
+UserListRenderer::Fitted UserListRenderer::fit(const QRect &cell, const QString &label)
+{
+    const Layout l = layout(cell, label);
+    const int room = cell.right() - l.label.left() + 1 - 2 * MARGIN;
+    Fitted f{labelFont(), label.split(QLatin1Char('\n'))};
+    auto widest = [&f] {
+        const QFontMetrics fm(f.font);
+        int w = 0;
+        for (const QString &line : f.lines)
+            w = qMax(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    while (widest() > room && f.font.pixelSize() > MIN_LABEL_PX)
+        f.font.setPixelSize(f.font.pixelSize() - 1);
+    const QFontMetrics fm(f.font);
+    for (QString &line : f.lines)
+        line = fm.elidedText(line, Qt::ElideRight, qMax(0, room));
+    return f;
+}
+
 UserListRenderer *UserListRenderer::install(QAbstractItemView *list)
 {
     auto *renderer = new UserListRenderer(list);
@@ -74,9 +94,12 @@ void UserListRenderer::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->restore();
     }
 
-    painter->setFont(labelFont());
+    const Fitted f = fit(cell, label);
+    painter->setFont(f.font);
     painter->setPen(OrvaldaStyle::color(OrvaldaStyle::Color::TextOnDark));
-    painter->drawText(l.label.adjusted(MARGIN, 0, -MARGIN, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
+    const QRect text(l.label.left() + MARGIN, l.pictureBox.top(),
+                     qMax(0, cell.right() - l.label.left() - 2 * MARGIN + 1), l.pictureBox.height());
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, f.lines.join(QLatin1Char('\n')));
     painter->restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -86,6 +87,68 @@ void PopupBox::layoutQuestion(QFrame *sfondo, QFrame *strip, const QList<QPushBu
     for (int i = 0; i < n; ++i)
         buttons[i]->setGeometry(left + Padding + i * (buttonWidth + Gap), stripTop + (StripHeight - ButtonHeight) / 2,
                                 buttonWidth, ButtonHeight);
+}
+
+QFrame *PopupBox::addCard(QFrame **strip)
+{
+    QFrame *card = addFrame("sfondo_popup");
+    auto *s = new QFrame(card);
+    s->setObjectName(QStringLiteral("back_buttons"));
+    if (strip)
+        *strip = s;
+    return card;
+}
+
+void PopupBox::layoutCards(int cardHeight, const QList<QPair<QFrame *, QList<QPushButton *>>> &cards)
+{
+    constexpr int StripHeight = 96;
+    constexpr int ButtonHeight = 64;
+    constexpr int Gap = 20;
+    const int left = (width() - CARD_WIDTH) / 2;
+    const int top = qMax(0, (height() - cardHeight) / 2);
+    m_messaggio->setGeometry(left + CARD_PADDING, top + 24, CARD_WIDTH - 2 * CARD_PADDING, 48);
+    for (const auto &[card, buttons] : cards) {
+        card->setGeometry(left, top, CARD_WIDTH, cardHeight);
+        if (auto *strip = card->findChild<QFrame *>(QStringLiteral("back_buttons")))
+            strip->setGeometry(0, cardHeight - StripHeight, CARD_WIDTH, StripHeight);
+        const int n = int(buttons.size());
+        if (n == 0)
+            continue;
+        const int w = (CARD_WIDTH - 2 * CARD_PADDING - (n - 1) * Gap) / n;
+        for (int i = 0; i < n; ++i)
+            buttons[i]->setGeometry(CARD_PADDING + i * (w + Gap), (StripHeight - ButtonHeight) / 2, w, ButtonHeight);
+    }
+}
+
+void PopupBox::layoutCaptionRows(int captionWidth, const QList<QPair<QLabel *, QWidget *>> &rows)
+{
+    constexpr int RowGap = 24;
+    const int fieldLeft = CARD_PADDING + captionWidth;
+    const int fieldWidth = CARD_WIDTH - fieldLeft - CARD_PADDING;
+    int y = CARD_FIRST_ROW;
+    for (const auto &[label, field] : rows) {
+        label->setGeometry(CARD_PADDING, y, captionWidth, CARD_FIELD_HEIGHT);
+        field->setGeometry(fieldLeft, y, fieldWidth, CARD_FIELD_HEIGHT);
+        y += CARD_FIELD_HEIGHT + RowGap;
+    }
+}
+
+QLabel *PopupBox::caption(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(OrvaldaStyle::sansFont(OrvaldaStyle::TEXT_PX + 2, true));
+    return label;
+}
+
+QLineEdit *PopupBox::shownText(const char *name, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
 }
 
 void PopupBox::remove()

@@ -2,6 +2,8 @@
 
 #include "styles/OrvaldaStyle.h"
 
+#include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <functional>
@@ -9,6 +11,7 @@
 class QAbstractButton;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // What the three message boxes share: the box covers its whole container with a veil that dims the
@@ -43,6 +46,24 @@ protected:
     static constexpr int QUESTION_WIDTH = 720;
     static constexpr int QUESTION_HEIGHT = 280;
     void layoutQuestion(QFrame *sfondo, QFrame *strip, const QList<QPushButton *> &buttons);
+
+    // The cards of the boxes that turn pages (name, then a taken name): each a card of its own with a
+    // strip of buttons along its bottom, one card shown at a time, all of one size.
+    static constexpr int CARD_WIDTH = 800;
+    static constexpr int CARD_PADDING = 36;
+    // A card, and the strip that holds its buttons.
+    QFrame *addCard(QFrame **strip);
+    // The cards centred with the message at their top, each strip along its card's bottom with the
+    // buttons side by side in it (a card with no buttons listed keeps its strip empty).
+    void layoutCards(int cardHeight, const QList<QPair<QFrame *, QList<QPushButton *>>> &cards);
+    // The rows of a card's name page, a caption on the left of each field.
+    static void layoutCaptionRows(int captionWidth, const QList<QPair<QLabel *, QWidget *>> &rows);
+    static QLabel *caption(const char *name, const QString &text, QWidget *parent);
+    // A field that shows a name and takes no typing.
+    static QLineEdit *shownText(const char *name, QWidget *parent);
+    // Where a card's single field, or its row under a caption row, stands.
+    static constexpr int CARD_FIELD_HEIGHT = 56;
+    static constexpr int CARD_FIRST_ROW = 96;
 
     // Places the parts for the box's current size.
     virtual void layoutParts() {}

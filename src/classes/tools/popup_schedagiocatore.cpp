@@ -3,6 +3,7 @@
 #include "drawing/Sagoma.h"
 #include "styles/OrvaldaStyle.h"
 #include "styles/UserListRenderer.h"
+#include "widgets/ScrollPane.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 
 namespace {
 constexpr int ScrollBar = 40;
+constexpr int ScrollArrow = 40;
 } // namespace
 
 popup_schedagiocatore::popup_schedagiocatore(QWidget *parent) : QWidget(parent)
@@ -34,6 +36,7 @@ popup_schedagiocatore::popup_schedagiocatore(QWidget *parent) : QWidget(parent)
     elenco_tl->setSelectionMode(QAbstractItemView::SingleSelection);
     elenco_tl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     elenco_tl->verticalScrollBar()->setFixedWidth(ScrollBar);
+    elenco_tl->verticalScrollBar()->setStyleSheet(ScrollPane::scrollBarStyle(ScrollBar, ScrollArrow));
     UserListRenderer::install(elenco_tl);
 
     chiudi_popup_schedai_btn = OrvaldaStyle::button(QStringLiteral("chiudi_popup_schedai_btn"),

@@ -39,6 +39,7 @@ ValutazioneCondividiPage::ValutazioneCondividiPage(DocumentClass &window) : Repo
     foto_gioc_valuta_mc = new inserisci_foto_150(piece);
     foto_gioc_valuta_mc->setObjectName(QStringLiteral("foto_gioc_valuta_mc"));
     foto_gioc_valuta_mc->setAttribute(Qt::WA_TransparentForMouseEvents);
+    foto_gioc_valuta_mc->setAddSign(false);
     foto_gioc_valuta_mc->move(Left, Top);
 
     const char *captions[] = {"Nome", "Cognome", "Anno di nascita", "Ruolo"};

@@ -1,6 +1,7 @@
 #include "Popup_allega_esercizio.h"
 
 #include "App.h"
+#include "FolderToggle.h"
 #include "Popup_rinomina_lavagna.h"
 #include "Popup_salva_caricato.h"
 #include "gui/FileGUI.h"
@@ -230,9 +231,7 @@ bool Popup_allega_esercizio::searchOpen() const
 
 void Popup_allega_esercizio::setToggleLook(int key, bool on)
 {
-    QPushButton *t = toggles.at(key);
-    OrvaldaStyle::setVariant(t, on ? OrvaldaStyle::Variant::Confirm : OrvaldaStyle::Variant::Option);
-    t->setProperty("look", on ? 2 : 1);
+    FolderToggle::setLook(toggles.at(key), on);
 }
 
 void Popup_allega_esercizio::showCounters(const std::array<int, FOLDERS> &counts)

@@ -13,13 +13,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr int CardWidth = 800;
 constexpr int CardHeight = 320;
-constexpr int Padding = 36;
-constexpr int StripHeight = 96;
-constexpr int ButtonHeight = 64;
-constexpr int Gap = 20;
-constexpr int FieldHeight = 56;
 
 const QString TitoloNome = QStringLiteral("Rinomina l'immagine");
 const QString TitoloOmonimo = QStringLiteral("Esiste già un'immagine con questo nome:");
@@ -29,9 +23,8 @@ Popup_rinomina_lavagna::Popup_rinomina_lavagna(const QFileInfo &file, Renamed ca
     : PopupBox(TitoloNome), m_file(file), m_callback(std::move(callback))
 {
     setObjectName(QStringLiteral("Popup_rinomina_lavagna"));
-    m_card1 = addFrame("sfondo_popup");
-    auto *strip1 = new QFrame(m_card1);
-    strip1->setObjectName(QStringLiteral("back_buttons"));
+    QFrame *strip1 = nullptr;
+    m_card1 = addCard(&strip1);
     filename_tf = new PictureNameField(m_card1);
     filename_tf->setObjectName(QStringLiteral("filename_tf"));
     annulla_rinomina_btn = OrvaldaStyle::button(QStringLiteral("annulla_rinomina_btn"), QStringLiteral("Annulla"),
@@ -39,13 +32,9 @@ Popup_rinomina_lavagna::Popup_rinomina_lavagna(const QFileInfo &file, Renamed ca
     ok_rinomina_btn = OrvaldaStyle::button(QStringLiteral("ok_rinomina_btn"), QStringLiteral("Rinomina"),
                                            OrvaldaStyle::Variant::Confirm, strip1);
 
-    m_card2 = addFrame("sfondo_popup");
-    auto *strip2 = new QFrame(m_card2);
-    strip2->setObjectName(QStringLiteral("back_buttons"));
-    omonimo_tf = new QLineEdit(m_card2);
-    omonimo_tf->setObjectName(QStringLiteral("omonimo_tf"));
-    omonimo_tf->setReadOnly(true);
-    omonimo_tf->setFocusPolicy(Qt::NoFocus);
+    QFrame *strip2 = nullptr;
+    m_card2 = addCard(&strip2);
+    omonimo_tf = shownText("omonimo_tf", m_card2);
     annulla_rinomina_f2_btn = OrvaldaStyle::button(QStringLiteral("annulla_rinomina_f2_btn"), QStringLiteral("Annulla"),
                                                    OrvaldaStyle::Variant::Neutral, strip2);
     sovrascrivi_btn = OrvaldaStyle::button(QStringLiteral("sovrascrivi_btn"), QStringLiteral("Sovrascrivi"),
@@ -147,23 +136,9 @@ void Popup_rinomina_lavagna::layoutParts()
 {
     if (!m_card1 || !m_card2)
         return;
-    const int left = (width() - CardWidth) / 2;
-    const int top = qMax(0, (height() - CardHeight) / 2);
-    for (QFrame *card : {m_card1, m_card2})
-        card->setGeometry(left, top, CardWidth, CardHeight);
-    messaggio()->setGeometry(left + Padding, top + 24, CardWidth - 2 * Padding, 48);
-    const int row = 100;
-    filename_tf->setGeometry(Padding, row, CardWidth - 2 * Padding, FieldHeight);
-    omonimo_tf->setGeometry(Padding, row, CardWidth - 2 * Padding, FieldHeight);
-
-    auto strip = [](QFrame *card, const QList<QPushButton *> &buttons) {
-        auto *s = card->findChild<QFrame *>(QStringLiteral("back_buttons"));
-        s->setGeometry(0, CardHeight - StripHeight, CardWidth, StripHeight);
-        const int n = int(buttons.size());
-        const int w = (CardWidth - 2 * Padding - (n - 1) * Gap) / n;
-        for (int i = 0; i < n; ++i)
-            buttons[i]->setGeometry(Padding + i * (w + Gap), (StripHeight - ButtonHeight) / 2, w, ButtonHeight);
-    };
-    strip(m_card1, {annulla_rinomina_btn, ok_rinomina_btn});
-    strip(m_card2, {annulla_rinomina_f2_btn, sovrascrivi_btn, cambia_nome_btn});
+    layoutCards(CardHeight, {{m_card1, {annulla_rinomina_btn, ok_rinomina_btn}},
+                             {m_card2, {annulla_rinomina_f2_btn, sovrascrivi_btn, cambia_nome_btn}}});
+    const QRect field(CARD_PADDING, 100, CARD_WIDTH - 2 * CARD_PADDING, CARD_FIELD_HEIGHT);
+    filename_tf->setGeometry(field);
+    omonimo_tf->setGeometry(field);
 }

@@ -13,44 +13,20 @@
 #include <QPushButton>
 
 namespace {
-constexpr int CardWidth = 800;
 constexpr int CardHeight = 380;
-constexpr int Padding = 36;
-constexpr int StripHeight = 96;
-constexpr int ButtonHeight = 64;
-constexpr int Gap = 20;
 constexpr int CaptionWidth = 230;
-constexpr int FieldHeight = 56;
 
 const QString TitoloNome = QStringLiteral("Rinomina l'immagine");
 const QString TitoloOmonimo = QStringLiteral("Esiste già un'immagine con questo nome:");
 
-QLabel *caption(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(OrvaldaStyle::sansFont(OrvaldaStyle::TEXT_PX + 2, true));
-    return label;
-}
-
-QLineEdit *shownText(const char *name, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
 } // namespace
 
 Popup_rinomina_scrnstag::Popup_rinomina_scrnstag(const QFileInfo &file, Renamed callback)
     : PopupBox(TitoloNome), m_fileImg(file), m_callback(std::move(callback))
 {
     setObjectName(QStringLiteral("Popup_rinomina_scrnstag"));
-    m_card1 = addFrame("sfondo_popup");
-    auto *strip1 = new QFrame(m_card1);
-    strip1->setObjectName(QStringLiteral("back_buttons"));
+    QFrame *strip1 = nullptr;
+    m_card1 = addCard(&strip1);
     caption("base_caption", QStringLiteral("Nome"), m_card1);
     caption("custom_caption", QStringLiteral("Testo aggiuntivo"), m_card1);
     base_tf = shownText("base_tf", m_card1);
@@ -61,9 +37,8 @@ Popup_rinomina_scrnstag::Popup_rinomina_scrnstag(const QFileInfo &file, Renamed 
     ok_rinomina_btn = OrvaldaStyle::button(QStringLiteral("ok_rinomina_btn"), QStringLiteral("Rinomina"),
                                            OrvaldaStyle::Variant::Confirm, strip1);
 
-    m_card2 = addFrame("sfondo_popup");
-    auto *strip2 = new QFrame(m_card2);
-    strip2->setObjectName(QStringLiteral("back_buttons"));
+    QFrame *strip2 = nullptr;
+    m_card2 = addCard(&strip2);
     omonimo_tf = shownText("omonimo_tf", m_card2);
     annulla_rinomina_f2_btn = OrvaldaStyle::button(QStringLiteral("annulla_rinomina_f2_btn"), QStringLiteral("Annulla"),
                                                    OrvaldaStyle::Variant::Neutral, strip2);
@@ -162,32 +137,9 @@ void Popup_rinomina_scrnstag::layoutParts()
 {
     if (!m_card1 || !m_card2)
         return;
-    const int left = (width() - CardWidth) / 2;
-    const int top = qMax(0, (height() - CardHeight) / 2);
-    for (QFrame *card : {m_card1, m_card2})
-        card->setGeometry(left, top, CardWidth, CardHeight);
-    messaggio()->setGeometry(left + Padding, top + 24, CardWidth - 2 * Padding, 48);
-
-    const int fieldLeft = Padding + CaptionWidth;
-    const int fieldWidth = CardWidth - fieldLeft - Padding;
-    const int row1 = 96;
-    const int row2 = row1 + FieldHeight + 24;
-    if (auto *c = m_card1->findChild<QLabel *>(QStringLiteral("base_caption")))
-        c->setGeometry(Padding, row1, CaptionWidth, FieldHeight);
-    if (auto *c = m_card1->findChild<QLabel *>(QStringLiteral("custom_caption")))
-        c->setGeometry(Padding, row2, CaptionWidth, FieldHeight);
-    base_tf->setGeometry(fieldLeft, row1, fieldWidth, FieldHeight);
-    custom_tf->setGeometry(fieldLeft, row2, fieldWidth, FieldHeight);
-    omonimo_tf->setGeometry(Padding, row1 + 30, CardWidth - 2 * Padding, FieldHeight);
-
-    auto strip = [](QFrame *card, const QList<QPushButton *> &buttons) {
-        auto *s = card->findChild<QFrame *>(QStringLiteral("back_buttons"));
-        s->setGeometry(0, CardHeight - StripHeight, CardWidth, StripHeight);
-        const int n = int(buttons.size());
-        const int w = (CardWidth - 2 * Padding - (n - 1) * Gap) / n;
-        for (int i = 0; i < n; ++i)
-            buttons[i]->setGeometry(Padding + i * (w + Gap), (StripHeight - ButtonHeight) / 2, w, ButtonHeight);
-    };
-    strip(m_card1, {annulla_rinomina_btn, ok_rinomina_btn});
-    strip(m_card2, {annulla_rinomina_f2_btn, sovrascrivi_btn, cambia_nome_btn});
+    layoutCards(CardHeight, {{m_card1, {annulla_rinomina_btn, ok_rinomina_btn}},
+                             {m_card2, {annulla_rinomina_f2_btn, sovrascrivi_btn, cambia_nome_btn}}});
+    layoutCaptionRows(CaptionWidth, {{m_card1->findChild<QLabel *>(QStringLiteral("base_caption")), base_tf},
+                                     {m_card1->findChild<QLabel *>(QStringLiteral("custom_caption")), custom_tf}});
+    omonimo_tf->setGeometry(CARD_PADDING, CARD_FIRST_ROW + 30, CARD_WIDTH - 2 * CARD_PADDING, CARD_FIELD_HEIGHT);
 }

@@ -13,26 +13,11 @@
 #include <QPushButton>
 
 namespace {
-constexpr int CardWidth = 800;
 constexpr int CardHeight = 380;
-constexpr int Padding = 36;
-constexpr int StripHeight = 96;
-constexpr int ButtonHeight = 64;
-constexpr int Gap = 20;
 constexpr int CaptionWidth = 200;
-constexpr int FieldHeight = 56;
 
 const QString TitoloNome = QStringLiteral("Salva l'immagine caricata");
 const QString TitoloOmonimo = QStringLiteral("Esiste già un'immagine con questo nome:");
-
-QLabel *caption(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(OrvaldaStyle::sansFont(OrvaldaStyle::TEXT_PX + 2, true));
-    return label;
-}
 } // namespace
 
 Popup_salva_caricato::Popup_salva_caricato(QWidget *stage, const QImage &picture, std::function<void()> callback,
@@ -40,9 +25,8 @@ Popup_salva_caricato::Popup_salva_caricato(QWidget *stage, const QImage &picture
     : PopupBox(TitoloNome), m_stage(stage), m_picture(picture), m_callback(std::move(callback)), m_name(name)
 {
     setObjectName(QStringLiteral("Popup_salva_caricato"));
-    m_card1 = addFrame("sfondo_popup");
-    auto *strip1 = new QFrame(m_card1);
-    strip1->setObjectName(QStringLiteral("back_buttons"));
+    QFrame *strip1 = nullptr;
+    m_card1 = addCard(&strip1);
     caption("nome_caption", QStringLiteral("Nome"), m_card1);
     caption("cartella_caption", QStringLiteral("Categoria"), m_card1);
     filename_tf = new PictureNameField(m_card1);
@@ -57,13 +41,9 @@ Popup_salva_caricato::Popup_salva_caricato(QWidget *stage, const QImage &picture
     si_screenshot_btn = OrvaldaStyle::button(QStringLiteral("si_screenshot_btn"), QStringLiteral("Salva"),
                                              OrvaldaStyle::Variant::Confirm, strip1);
 
-    m_card2 = addFrame("sfondo_popup");
-    auto *strip2 = new QFrame(m_card2);
-    strip2->setObjectName(QStringLiteral("back_buttons"));
-    omonimo_tf = new QLineEdit(m_card2);
-    omonimo_tf->setObjectName(QStringLiteral("omonimo_tf"));
-    omonimo_tf->setReadOnly(true);
-    omonimo_tf->setFocusPolicy(Qt::NoFocus);
+    QFrame *strip2 = nullptr;
+    m_card2 = addCard(&strip2);
+    omonimo_tf = shownText("omonimo_tf", m_card2);
     annulla_screenshot_f2_btn = OrvaldaStyle::button(QStringLiteral("annulla_screenshot_f2_btn"),
                                                      QStringLiteral("Annulla"), OrvaldaStyle::Variant::Neutral, strip2);
     sovrascrivi_btn = OrvaldaStyle::button(QStringLiteral("sovrascrivi_btn"), QStringLiteral("Sovrascrivi"),
@@ -149,32 +129,9 @@ void Popup_salva_caricato::layoutParts()
 {
     if (!m_card1 || !m_card2)
         return;
-    const int left = (width() - CardWidth) / 2;
-    const int top = qMax(0, (height() - CardHeight) / 2);
-    for (QFrame *card : {m_card1, m_card2})
-        card->setGeometry(left, top, CardWidth, CardHeight);
-    messaggio()->setGeometry(left + Padding, top + 24, CardWidth - 2 * Padding, 48);
-
-    const int fieldLeft = Padding + CaptionWidth;
-    const int fieldWidth = CardWidth - fieldLeft - Padding;
-    const int row1 = 96;
-    const int row2 = row1 + FieldHeight + 24;
-    if (auto *c = m_card1->findChild<QLabel *>(QStringLiteral("nome_caption")))
-        c->setGeometry(Padding, row1, CaptionWidth, FieldHeight);
-    if (auto *c = m_card1->findChild<QLabel *>(QStringLiteral("cartella_caption")))
-        c->setGeometry(Padding, row2, CaptionWidth, FieldHeight);
-    filename_tf->setGeometry(fieldLeft, row1, fieldWidth, FieldHeight);
-    folder_cb->setGeometry(fieldLeft, row2, fieldWidth, FieldHeight);
-    omonimo_tf->setGeometry(Padding, row1 + 30, CardWidth - 2 * Padding, FieldHeight);
-
-    auto strip = [](QFrame *card, const QList<QPushButton *> &buttons) {
-        auto *s = card->findChild<QFrame *>(QStringLiteral("back_buttons"));
-        s->setGeometry(0, CardHeight - StripHeight, CardWidth, StripHeight);
-        const int n = int(buttons.size());
-        const int w = (CardWidth - 2 * Padding - (n - 1) * Gap) / n;
-        for (int i = 0; i < n; ++i)
-            buttons[i]->setGeometry(Padding + i * (w + Gap), (StripHeight - ButtonHeight) / 2, w, ButtonHeight);
-    };
-    strip(m_card1, {annulla_screenshot_btn, si_screenshot_btn});
-    strip(m_card2, {annulla_screenshot_f2_btn, sovrascrivi_btn, cambia_nome_btn});
+    layoutCards(CardHeight, {{m_card1, {annulla_screenshot_btn, si_screenshot_btn}},
+                             {m_card2, {annulla_screenshot_f2_btn, sovrascrivi_btn, cambia_nome_btn}}});
+    layoutCaptionRows(CaptionWidth, {{m_card1->findChild<QLabel *>(QStringLiteral("nome_caption")), filename_tf},
+                                     {m_card1->findChild<QLabel *>(QStringLiteral("cartella_caption")), folder_cb}});
+    omonimo_tf->setGeometry(CARD_PADDING, CARD_FIRST_ROW + 30, CARD_WIDTH - 2 * CARD_PADDING, CARD_FIELD_HEIGHT);
 }

@@ -1,6 +1,7 @@
 #include "popup_allega_stagione_131.h"
 
 #include "App.h"
+#include "FolderToggle.h"
 #include "Popup_rinomina_scrnstag.h"
 #include "Session.h"
 #include "SessionKeys.h"
@@ -301,9 +302,7 @@ void G::showCounters()
 
 void G::setToggleLook(int key, bool on)
 {
-    QPushButton *t = toggles.at(key);
-    OrvaldaStyle::setVariant(t, on ? OrvaldaStyle::Variant::Confirm : OrvaldaStyle::Variant::Option);
-    t->setProperty("look", on ? 2 : 1);
+    FolderToggle::setLook(toggles.at(key), on);
 }
 
 void G::selectedCategories()

@@ -2,9 +2,9 @@
 
 #include "widgets/ElidingLabel.h"
 #include "widgets/ReportLook.h"
+#include "widgets/RoundedPanel.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -13,32 +13,6 @@ constexpr int CaptionHeight = 34;
 constexpr int RowGap = 4;
 constexpr int NumberWidth = 44;
 
-// A row's background: a rounded band in the template's row colour.
-class Sotto : public QWidget
-{
-public:
-    explicit Sotto(QWidget *parent) : QWidget(parent) {}
-    void setColours(const QColor &fill, const QColor &edge)
-    {
-        m_fill = fill;
-        m_edge = edge;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(m_edge, 1));
-        p.setBrush(m_fill);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    }
-
-private:
-    QColor m_fill = Qt::white;
-    QColor m_edge = Qt::gray;
-};
 } // namespace
 
 PanchinaCondividi::PanchinaCondividi(QWidget *parent) : QWidget(parent)
@@ -49,7 +23,8 @@ PanchinaCondividi::PanchinaCondividi(QWidget *parent) : QWidget(parent)
     ReportLook::style(m_caption, Qt::black, 20, true);
     for (int row = FIRST_ROW; row <= LAST_ROW; ++row) {
         Riga r;
-        r.sotto = new Sotto(this);
+        // A row's background: a rounded band in the template's row colour.
+        r.sotto = new RoundedPanel(this, 6);
         r.sotto->setObjectName(QStringLiteral("sotto%1").arg(row));
         r.maglia = new QLabel(this);
         r.maglia->setObjectName(QStringLiteral("maglia_panc_tf_%1").arg(row));
@@ -128,7 +103,7 @@ void PanchinaCondividi::setTemplate(int look)
     const ReportLook &l = ReportLook::of(look);
     ReportLook::style(m_caption, l.muted);
     for (const Riga &r : std::as_const(m_righe)) {
-        static_cast<Sotto *>(r.sotto)->setColours(l.row, l.rule);
+        static_cast<RoundedPanel *>(r.sotto)->setColours(l.row, l.rule);
         ReportLook::style(r.maglia, l.accent);
         ReportLook::style(r.nome, l.ink);
     }

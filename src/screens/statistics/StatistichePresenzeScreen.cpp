@@ -30,6 +30,7 @@ StatistichePresenzeScreen::StatistichePresenzeScreen(DocumentClass &window) : Sc
     const int top = ReportPage::CONTENT.y() + 8;
     show_popup_giocatori_mc = new PictureFrame(PictureFrame::Placeholder::Face, Photo, f);
     show_popup_giocatori_mc->setObjectName(QStringLiteral("show_popup_giocatori_mc"));
+    show_popup_giocatori_mc->setAddSign(false);
     show_popup_giocatori_mc->move(SideX + (SideW - Photo.width()) / 2, top);
 
     // Plain labels: the front sheet shows only children that take the pointer.

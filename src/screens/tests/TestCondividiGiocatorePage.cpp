@@ -12,13 +12,13 @@
 #include "utils/ErrorGuard.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/ReportLook.h"
+#include "widgets/RoundedPanel.h"
 #include "widgets/inserisci_foto_150.h"
 #include "widgets/test1_5star_154.h"
 #include "widgets/up_down_152.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -42,24 +42,6 @@ constexpr int HeadHeight = 50;
 constexpr int RowHeight = 56;
 constexpr int PickerBar = 40;
 
-// The panel behind the votes, in the template's band colour.
-class Riquadro : public QWidget
-{
-public:
-    explicit Riquadro(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    QColor fondo;
-    QColor bordo;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(bordo, 1));
-        p.setBrush(fondo);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    }
-};
 } // namespace
 
 TestCondividiGiocatorePage::TestCondividiGiocatorePage(DocumentClass &window)
@@ -68,6 +50,7 @@ TestCondividiGiocatorePage::TestCondividiGiocatorePage(DocumentClass &window)
     QWidget *piece = layoutPiece();
     show_popup_giocatori_test_mc = new inserisci_foto_150(piece);
     show_popup_giocatori_test_mc->setObjectName(QStringLiteral("show_popup_giocatori_test_mc"));
+    show_popup_giocatori_test_mc->setAddSign(false);
     show_popup_giocatori_test_mc->move(CONTENT.x(), Top);
 
     const char *captions[] = {"Nome", "Cognome", "Anno di nascita", "Ruolo"};
@@ -89,7 +72,9 @@ TestCondividiGiocatorePage::TestCondividiGiocatorePage(DocumentClass &window)
     scheda_anno_tf->setObjectName(QStringLiteral("scheda_anno_tf"));
     scheda_ruolo_tf->setObjectName(QStringLiteral("scheda_ruolo_tf"));
 
-    m_votiBox = new Riquadro(piece);
+    // The panel behind the votes, in the template's band colour.
+    m_votiBox = new RoundedPanel(piece, 10);
+    m_votiBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_votiBox->setGeometry(CONTENT.x(), VotiTop, LeftWidth, 4 * VotoLine + 20 + 70);
     voti_prove = new QWidget(piece);
     voti_prove->setObjectName(QStringLiteral("voti_prove"));
@@ -331,10 +316,7 @@ void TestCondividiGiocatorePage::templateChanged(int look)
     }
     ReportLook::style(voto_medio->voto_tf, l.ink, 30, true);
     voto_medio->setColours(l.ink, l.accent, l.rule);
-    auto *box = static_cast<Riquadro *>(m_votiBox);
-    box->fondo = l.row;
-    box->bordo = l.rule;
-    box->update();
+    static_cast<RoundedPanel *>(m_votiBox)->setColours(l.row, l.rule);
     teste->setTemplate(look);
     for (int i = 0; i < ROWS; ++i)
         righe.at(i)->setTemplate(look, i % 2 == 1);
