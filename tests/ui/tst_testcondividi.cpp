@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 // The test report pages through the real window: the vote clip, the session ranking and its order,
 // the session measurements, the player test sheet with its picker, votes and arrows, the snapshot
@@ -333,9 +334,10 @@ private slots:
         QVERIFY(p->pickerShown());
         QCOMPARE(p->pp_scelta_giocatore->elenco_tl->count(), 3);
         f.grab(QStringLiteral("sheet-picker"));
+        QPointer<TestCondividiGiocatorePage> left(p);
         f.tap(p->pp_scelta_giocatore->chiudi_popup_schedai_btn);
         QCOMPARE(f.where(), QStringLiteral("test 1"));
-        QVERIFY(!p->pickerShown());
+        QVERIFY(!left || !left->pickerShown());
 
         p = openSheet();
         QVERIFY(p->pickerShown());

@@ -269,7 +269,7 @@ void TokenBoardController::endSetup()
 bool TokenBoardController::isMovable(const QGraphicsItem *item) const
 {
     return item && (item == m_ball ||
-                    m_tokens.contains(static_cast<ClipItem *>(const_cast<QGraphicsItem *>(item)->toGraphicsObject())));
+                    m_tokens.contains(qobject_cast<ClipItem *>(const_cast<QGraphicsItem *>(item)->toGraphicsObject())));
 }
 
 void TokenBoardController::pushDone(const QString &text, std::function<void()> redo, std::function<void()> undo)

@@ -94,6 +94,10 @@ BoardMainScreen::~BoardMainScreen()
     // The fields' filters point here; they go first so that no focus change reaches a half-gone screen.
     m_titolo->removeEventFilter(this);
     m_descrizione->removeEventFilter(this);
+    // The board's controllers watch the scene; it goes while this is still a whole screen, so that
+    // what its end sends them finds the screen they know.
+    delete m_scene;
+    m_scene = nullptr;
 }
 
 void BoardMainScreen::start(QWidget *overlay)
