@@ -29,6 +29,7 @@ public:
         setText(number > 0 ? QString::number(number) : QString());
         const QRectF box = boundingRect();
         setPos(-box.width() / 2, -box.height() / 2 + 3);
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
 };
 
@@ -47,6 +48,8 @@ ClipItem *LavagnaOggetti::oggetto(int n)
     auto *item = new ClipItem(QStringLiteral("oggetto_%1").arg(n));
     const QRectF r(-OBJECT_SIZE / 2, -OBJECT_SIZE / 2, OBJECT_SIZE, OBJECT_SIZE);
     item->addFace(r, [n, r](QPainter &p) { LavagnaArt::object(p, n, r); });
+    // Drawn once into a pixmap: a drag repaints the pieces it passes over by copying them.
+    item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return item;
 }
 
@@ -62,6 +65,7 @@ ClipItem *LavagnaOggetti::colorObject(int kind, int colour, int number)
     for (int c = 1; c <= LavagnaArt::COLOURS; ++c)
         item->addFace(r, [kind, c, r](QPainter &p) { LavagnaArt::colorObject(p, kind, c, r); });
     item->setFace(colour);
+    item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     if (kind == 1) {
         auto *num = new NumberText(number, colour, item);
         num->setVisible(colour != NUMBER_FACE);

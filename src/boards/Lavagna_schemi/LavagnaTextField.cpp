@@ -9,12 +9,16 @@ LavagnaTextField::LavagnaTextField(QGraphicsItem *parent) : QGraphicsObject(pare
 {
     setObjectName(QStringLiteral("text_field"));
     setAcceptedMouseButtons(Qt::NoButton);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    measure();
 }
 
 void LavagnaTextField::setFormat(const Format &format)
 {
     prepareGeometryChange();
     m_format = format;
+    measure();
+    update();
 }
 
 void LavagnaTextField::setColor(const QColor &color)
@@ -33,13 +37,20 @@ void LavagnaTextField::setText(const QString &text)
 {
     prepareGeometryChange();
     m_text = text;
+    measure();
+    update();
+}
+
+void LavagnaTextField::measure()
+{
+    const QFontMetricsF fm(m_format.font);
+    m_bounds = QRectF(0, 0, std::ceil(m_format.leftMargin + fm.horizontalAdvance(m_text) + m_format.rightMargin),
+                      std::ceil(fm.height()));
 }
 
 QRectF LavagnaTextField::boundingRect() const
 {
-    const QFontMetricsF fm(m_format.font);
-    return QRectF(0, 0, std::ceil(m_format.leftMargin + fm.horizontalAdvance(m_text) + m_format.rightMargin),
-                  std::ceil(fm.height()));
+    return m_bounds;
 }
 
 void LavagnaTextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -34,8 +34,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    // The bounds follow the characters and the format; kept here, as every repaint asks for them.
+    void measure();
+
     Format m_format;
     QColor m_color = Qt::white;
     bool m_border = false;
     QString m_text;
+    QRectF m_bounds;
 };

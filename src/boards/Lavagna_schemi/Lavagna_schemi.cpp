@@ -6,12 +6,16 @@
 
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 namespace {
 // The description sits on the board's lower left, clear of the toolbar beneath the board.
 const QRect DescriptionArea(84, 640, 720, 72);
+// The cached pictures of the board's three drawn areas alone fill Qt's default pixmap cache (10 MB);
+// below this the areas and the pieces push each other out and every repaint draws them afresh.
+constexpr int PixmapCacheKb = 32 * 1024;
 } // namespace
 
 Lavagna_schemi::Lavagna_schemi(QWidget *container)
@@ -19,6 +23,8 @@ Lavagna_schemi::Lavagna_schemi(QWidget *container)
       esercizio_descrizione_tf(descriptionField())
 {
     setObjectName(QStringLiteral("Lavagna_schemi"));
+    if (QPixmapCache::cacheLimit() < PixmapCacheKb)
+        QPixmapCache::setCacheLimit(PixmapCacheKb);
     esercizio_descrizione_tf->setGeometry(DescriptionArea);
     eserc_descr_hint->setGeometry(DescriptionArea.adjusted(14, 0, -14, 0));
 
