@@ -2,7 +2,6 @@
 
 #include "Popup_lavagna.h"
 #include "SchemiPieces.h"
-#include "drawing/BoardCommand.h"
 #include "drawing/ClipItem.h"
 #include "drawing/DashedLine.h"
 #include "drawing/DrawingLayer.h"
@@ -10,8 +9,6 @@
 
 #include <QLineF>
 #include <QPen>
-#include <QPointer>
-#include <QUndoStack>
 
 #include <cmath>
 
@@ -218,7 +215,7 @@ void LineaTool::stop(const QPointF &pointer)
         part->setAcceptedMouseButtons(Qt::NoButton);
     if (arrowed(m_type))
         drawArrowhead(arrowhead(anchor, QPoint(endx, endy)));
-    pushInsert(holder);
+    m_board.pushInsert(holder);
     backline = holder;
     normalLine = nullptr;
     dashedLine = nullptr;
@@ -247,21 +244,4 @@ void LineaTool::drawArrowhead(const QPolygon &head)
     for (int i = 1; i < 5; ++i)
         normalLine->lineTo(QPointF(head[i]));
     normalLine->endFill();
-}
-
-void LineaTool::pushInsert(StrokeItem *holder)
-{
-    QPointer<StrokeItem> item(holder);
-    QPointer<Popup_lavagna> board(&m_board);
-    m_board.undoStack()->push(new BoardCommand(
-        QStringLiteral("insert"),
-        [item, board] {
-            if (item && board)
-                item->setParentItem(board->area_lavoro);
-        },
-        [item, board] {
-            if (item && board)
-                board->keepOffBoard(item);
-        },
-        true));
 }

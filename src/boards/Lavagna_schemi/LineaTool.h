@@ -87,7 +87,6 @@ private:
     // The points of the line for the pointer, from the anchor to its end, or none for a flat line.
     QPolygonF pathFor(const QPointF &pointer);
     void drawArrowhead(const QPolygon &head);
-    void pushInsert(StrokeItem *holder);
 
     Popup_lavagna &m_board;
     int m_type = Solid;

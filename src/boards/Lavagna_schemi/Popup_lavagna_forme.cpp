@@ -4,7 +4,6 @@
 
 #include "SchemiPieces.h"
 #include "ShapeHolder.h"
-#include "drawing/BoardCommand.h"
 #include "drawing/ClipItem.h"
 #include "drawing/FreehandTrace.h"
 #include "drawing/StrokeItem.h"
@@ -13,29 +12,8 @@
 
 #include <QGraphicsPathItem>
 #include <QPen>
-#include <QPointer>
-#include <QUndoStack>
 
 namespace {
-// One insert on the board's stack, already made: undone, the item leaves the board and waits
-// for a redo, which puts it back on top.
-void pushInserted(Popup_lavagna &pp, QGraphicsObject *item)
-{
-    QPointer<QGraphicsObject> held(item);
-    Popup_lavagna *self = &pp;
-    pp.undoStack()->push(new BoardCommand(
-        QStringLiteral("insert"),
-        [self, held] {
-            if (held)
-                held->setParentItem(self->area_lavoro);
-        },
-        [self, held] {
-            if (held)
-                self->keepOffBoard(held);
-        },
-        true));
-}
-
 QPointF anchorOf(const Popup_lavagna &pp)
 {
     return QPointF(pp.shape_cx, pp.shape_cy);
@@ -167,7 +145,7 @@ void Popup_lavagna::stop_shape(QGraphicsItem *, const QPointF &at)
     }
     holder->setParentItem(area_lavoro);
     static_cast<ShapeHolder *>(holder)->adopt(layer);
-    pushInserted(*this, holder);
+    pushInsert(holder);
 }
 
 // ---- freehand ----
@@ -213,7 +191,7 @@ void Popup_lavagna::stop_manolibera(QGraphicsItem *, const QPointF &at)
                        ? FreehandTrace::arrowhead(lastpoints.first(), tip, arrow_size, arrow_ratio, arrow_fullness1,
                                                   arrow_fullness2)
                        : QPolygonF());
-    pushInserted(*this, stroke);
+    pushInsert(stroke);
 }
 
 // ---- help ----
