@@ -3,11 +3,10 @@
 // process one right after the other. A frame at 60 Hz is 16.7 ms. Then the drawing tools: a dashed
 // freehand stroke's move step at its 2,000th point and a polygon's redraw at a pointer move, each
 // with the painting it causes.
-#include "BenchSupport.h"
+#include "ExerciseBoardStage.h"
 #include "Lavagna_schemi.h"
 #include "Popup_lavagna.h"
 #include "drawing/ClipItem.h"
-#include "screens/StageLayer.h"
 #include "styles/OrvaldaStyle.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -42,19 +40,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     OrvaldaStyle::apply(app);
-    QTemporaryDir dir;
-    BenchPlatform platform(dir.path());
-    Platform::setInstance(&platform);
-
-    QWidget stage;
-    stage.resize(1280, 800);
-    auto *container = new QWidget(&stage);
-    container->setGeometry(0, 0, 1280, 800);
-    auto *overlay = new StageLayer(&stage);
-    overlay->setGeometry(0, 0, 1280, 800);
-    overlay->setPassThrough(true);
-    auto *board = new Lavagna_schemi(container);
-    board->start(overlay);
+    ExerciseBoardStage bench;
+    Lavagna_schemi *board = bench.board;
 
     // A photo-like picture: a gradient with noise, so that nothing about it is cheap to draw.
     QImage photo(1108, 700, QImage::Format_RGB32);
@@ -78,7 +65,7 @@ int main(int argc, char **argv)
     empty.resize(1280, 800);
     empty.setFrameShape(QFrame::NoFrame);
 
-    stage.show();
+    bench.stage.show();
     empty.show();
     QCoreApplication::processEvents();
 

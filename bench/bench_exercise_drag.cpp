@@ -2,11 +2,10 @@
 // step a pointer move and the repaint of what it changed, as the view does it, against its floor:
 // an empty QGraphicsView of the same size repainted right after it in every run. A frame at 60 Hz
 // is 16.7 ms.
-#include "BenchSupport.h"
+#include "ExerciseBoardStage.h"
 #include "Lavagna_schemi.h"
 #include "Popup_lavagna.h"
 #include "drawing/ClipItem.h"
-#include "screens/StageLayer.h"
 #include "styles/OrvaldaStyle.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -41,19 +39,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     OrvaldaStyle::apply(app);
-    QTemporaryDir dir;
-    BenchPlatform platform(dir.path());
-    Platform::setInstance(&platform);
-
-    QWidget stage;
-    stage.resize(1280, 800);
-    auto *container = new QWidget(&stage);
-    container->setGeometry(0, 0, 1280, 800);
-    auto *overlay = new StageLayer(&stage);
-    overlay->setGeometry(0, 0, 1280, 800);
-    overlay->setPassThrough(true);
-    auto *board = new Lavagna_schemi(container);
-    board->start(overlay);
+    ExerciseBoardStage bench;
+    Lavagna_schemi *board = bench.board;
     Popup_lavagna *pp = board->pplav;
     pp->setgessi(6);
 
@@ -81,7 +68,7 @@ int main(int argc, char **argv)
     empty.setWindowFlags(Qt::FramelessWindowHint);
     empty.resize(1280, 800);
     empty.setFrameShape(QFrame::NoFrame);
-    stage.show();
+    bench.stage.show();
     empty.show();
     QCoreApplication::processEvents();
 

@@ -2,20 +2,18 @@
 // pointer move and the release that builds its holder, each with the repaint that shows it, against
 // the floor of an empty QGraphicsView of the same size repainted right after in every run. A frame
 // at 60 Hz is 16.7 ms.
-#include "BenchSupport.h"
+#include "ExerciseBoardStage.h"
 #include "Lavagna_schemi.h"
 #include "LineaTool.h"
 #include "Popup_lavagna.h"
 #include "drawing/ClipItem.h"
 #include "drawing/StrokeItem.h"
-#include "screens/StageLayer.h"
 #include "styles/OrvaldaStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <cstdio>
@@ -40,19 +38,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     OrvaldaStyle::apply(app);
-    QTemporaryDir dir;
-    BenchPlatform platform(dir.path());
-    Platform::setInstance(&platform);
-
-    QWidget stage;
-    stage.resize(1280, 800);
-    auto *container = new QWidget(&stage);
-    container->setGeometry(0, 0, 1280, 800);
-    auto *overlay = new StageLayer(&stage);
-    overlay->setGeometry(0, 0, 1280, 800);
-    overlay->setPassThrough(true);
-    auto *board = new Lavagna_schemi(container);
-    board->start(overlay);
+    ExerciseBoardStage bench;
+    Lavagna_schemi *board = bench.board;
     Popup_lavagna *pp = board->pplav;
     pp->press(pp->btn_linea);
     pp->setlineasize(Popup_lavagna::SIZE_3X);
@@ -63,7 +50,7 @@ int main(int argc, char **argv)
     empty.setWindowFlags(Qt::FramelessWindowHint);
     empty.resize(1280, 800);
     empty.setFrameShape(QFrame::NoFrame);
-    stage.show();
+    bench.stage.show();
     empty.show();
     QCoreApplication::processEvents();
 
