@@ -4,8 +4,6 @@
 #include "utils/FileManager.h"
 
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -39,11 +37,10 @@ const std::array<Target, popup_cambiacartella::TARGETS> &table()
 }
 } // namespace
 
-popup_cambiacartella::popup_cambiacartella(QWidget *parent) : QWidget(parent), m_card(new QWidget(this))
+popup_cambiacartella::popup_cambiacartella(QWidget *parent) : CardOverVeil(QSize(CardWidth, CardHeight), parent)
 {
     setObjectName(QStringLiteral("popup_cambiacartella"));
     m_card->setObjectName(QStringLiteral("sposta_card"));
-    m_card->resize(CardWidth, CardHeight);
     auto *titolo = new QLabel(QStringLiteral("Sposta l'immagine nella cartella"), m_card);
     titolo->setFont(OrvaldaStyle::sansFont(OrvaldaStyle::TITLE_PX, true));
     titolo->setGeometry(Pad, 20, CardWidth - 2 * Pad, 44);
@@ -72,37 +69,7 @@ QString popup_cambiacartella::labelOf(int target)
     return QString::fromLatin1(table().at(target).label);
 }
 
-void popup_cambiacartella::showOver(QWidget *container)
-{
-    if (parentWidget() != container)
-        setParent(container);
-    setGeometry(container->rect());
-    raise();
-    show();
-}
-
 void popup_cambiacartella::chiudi()
 {
     hide();
-}
-
-void popup_cambiacartella::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Veil));
-    p.setPen(QPen(OrvaldaStyle::color(OrvaldaStyle::Color::Border), 2));
-    p.setBrush(OrvaldaStyle::color(OrvaldaStyle::Color::Surface));
-    p.drawRoundedRect(QRectF(m_card->geometry()), 12, 12);
-}
-
-void popup_cambiacartella::resizeEvent(QResizeEvent *)
-{
-    m_card->move((width() - CardWidth) / 2, (height() - CardHeight) / 2);
-}
-
-void popup_cambiacartella::mousePressEvent(QMouseEvent *event)
-{
-    // The veil takes presses so that nothing beneath reacts while the popup is up.
-    event->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/CardOverVeil.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ class QPushButton;
 // The exercise gallery's move popup: the eight exercise categories a picture can be moved to and a
 // cancel button, on a card over a veil that covers whatever holds it. The gallery makes it on the
 // first move of a visit, wires the targets and reuses it; every button takes it away again.
-class popup_cambiacartella : public QWidget
+class popup_cambiacartella : public CardOverVeil
 {
     Q_OBJECT
 public:
@@ -17,8 +17,6 @@ public:
 
     explicit popup_cambiacartella(QWidget *parent = nullptr);
 
-    // Lays the popup over the whole container, above everything in it, and shows it.
-    void showOver(QWidget *container);
     void chiudi();
 
     // move_ris, move_tec, move_sit, move_pos, move_gio, move_con, move_pal, move_alt, in that order.
@@ -28,12 +26,4 @@ public:
     // The folder of a target, as FileManager names it.
     static QString folderOf(int target);
     static QString labelOf(int target);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-
-private:
-    QWidget *m_card;
 };

@@ -6,8 +6,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -35,11 +33,10 @@ QLabel *value(const char *name, QWidget *parent, int top, int height)
 }
 } // namespace
 
-popup_infoimmagine::popup_infoimmagine(QWidget *parent) : QWidget(parent), m_card(new QWidget(this))
+popup_infoimmagine::popup_infoimmagine(QWidget *parent) : CardOverVeil(QSize(CardWidth, CardHeight), parent)
 {
     setObjectName(QStringLiteral("popup_infoimmagine"));
     m_card->setObjectName(QStringLiteral("info_card"));
-    m_card->resize(CardWidth, CardHeight);
     auto *titolo = new QLabel(QStringLiteral("Informazioni immagine"), m_card);
     titolo->setFont(OrvaldaStyle::sansFont(OrvaldaStyle::TITLE_PX, true));
     titolo->setGeometry(Pad, 20, CardWidth - 2 * Pad, 44);
@@ -69,37 +66,7 @@ void popup_infoimmagine::set_info(const QFileInfo &file)
     m_path->setText(path);
 }
 
-void popup_infoimmagine::showOver(QWidget *container)
-{
-    if (parentWidget() != container)
-        setParent(container);
-    setGeometry(container->rect());
-    raise();
-    show();
-}
-
 void popup_infoimmagine::exit_info()
 {
     hide();
-}
-
-void popup_infoimmagine::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), OrvaldaStyle::color(OrvaldaStyle::Color::Veil));
-    p.setPen(QPen(OrvaldaStyle::color(OrvaldaStyle::Color::Border), 2));
-    p.setBrush(OrvaldaStyle::color(OrvaldaStyle::Color::Surface));
-    p.drawRoundedRect(QRectF(m_card->geometry()), 12, 12);
-}
-
-void popup_infoimmagine::resizeEvent(QResizeEvent *)
-{
-    m_card->move((width() - CardWidth) / 2, (height() - CardHeight) / 2);
-}
-
-void popup_infoimmagine::mousePressEvent(QMouseEvent *event)
-{
-    // The veil takes presses so that nothing beneath reacts while the popup is up.
-    event->accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QFileInfo>
-#include <QWidget>
+#include "widgets/CardOverVeil.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ class QPushButton;
 // The picture information popup of the galleries: creation date, size and full path of one file,
 // on a card over a veil that covers whatever holds it. A gallery makes it on the first request of a
 // visit, lays it over the whole main window and reuses it; OK takes it away again.
-class popup_infoimmagine : public QWidget
+class popup_infoimmagine : public CardOverVeil
 {
     Q_OBJECT
 public:
@@ -18,8 +18,6 @@ public:
     explicit popup_infoimmagine(QWidget *parent = nullptr);
 
     void set_info(const QFileInfo &file);
-    // Lays the popup over the whole container, above everything in it, and shows it.
-    void showOver(QWidget *container);
     void exit_info();
 
     QLabel *creato_tf() const { return m_creato; }
@@ -27,13 +25,7 @@ public:
     QLabel *path_tf() const { return m_path; }
     QPushButton *ok_btn() const { return m_ok; }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
-    QWidget *m_card;
     QLabel *m_creato;
     QLabel *m_size;
     QLabel *m_path;
